@@ -1,0 +1,20 @@
+// An empty folder that lasts as long as one test.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace briskamot::back_end {
+
+struct scratch_folder {
+    scratch_folder() {
+        std::string name = std::filesystem::temp_directory_path() / "briskamot-desktop-XXXXXX";
+        path = mkdtemp(name.data());
+    }
+    scratch_folder(const scratch_folder&) = delete;
+    ~scratch_folder() { remove_all(path); }
+
+    std::filesystem::path path;
+};
+
+} // namespace briskamot::back_end
