@@ -1,0 +1,29 @@
+// The volume slider: it moves in tenths, and applies and saves its volume when let go.
+#pragma once
+
+#include "ui/ui_context.h"
+
+namespace briskamot {
+
+class o_slide_bar : public instance {
+public:
+    using volume = double options_map::*;
+
+    o_slide_bar(ui_context& context, point at, volume which);
+
+    bool covers(point at) const override;
+
+private:
+    void on_press() override { v_setting = true; }
+    void step() override;
+    void draw(draw_list& list) const override;
+    void apply_and_save();
+    double left_end() const;
+
+    ui_context& ui;
+    volume v_ref;
+    double v_value;
+    bool v_setting = false;
+};
+
+} // namespace briskamot
