@@ -1,0 +1,99 @@
+#include "server/protocol.h"
+
+#include "server/rankings_page.h"
+#include "server/request_bodies.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace briskamot::server {
+namespace {
+
+using nlohmann::json;
+
+reply json_reply(const json& value) {
+    return {.body = value.dump()};
+}
+
+reply user_reply(const std::optional<user>& player) {
+    if (!player) return json_reply({{"userId", 0}});
+    return json_reply({{"userId", player->id}, {"userName", player->name}});
+}
+
+reply standing_reply(const standing& place) {
+    const auto entry = [&](const ranking_row& row) -> json {
+        return {{"scoreRank", row.rank},
+                {"userName", row.name},
+                {"scoreValue", row.score},
+                {"scoreNew", row.rank == place.rank}};
+    };
+    auto entries = json::array({entry(place.best)});
+    for (const auto& row : place.around) entries.push_back(entry(row));
+    return json_reply({{"entries", entries}});
+}
+
+reply check_connection(score_store&, std::string_view) {
+    return json_reply({{"connected", true}});
+}
+
+reply check_name(score_store& store, std::string_view name) {
+    return json_reply(store.find_user(name).has_value());
+}
+
+reply log_in(score_store& store, std::string_view body) {
+    return user_reply(store.find_user(read_name_object(body)));
+}
+
+reply new_user(score_store& store, std::string_view body) {
+    const auto name = read_name_object(body);
+    return user_reply(is_allowed_name(name) ? store.add_user(name) : std::nullopt);
+}
+
+reply new_score(score_store& store, std::string_view body) {
+    const auto post = read_score_object(body);
+    const auto player = store.find_user(post.player.name);
+    if (!player || player->id != post.player.id) throw bad_request{"userId and userName do not belong together"};
+    return standing_reply(store.add_score(post.ranking, player->id, post.score));
+}
+
+reply show_rankings(score_store& store, std::string_view) {
+    return {.content_type = "text/html; charset=utf-8", .body = rankings_page(store)};
+}
+
+struct route {
+    std::string_view method;
+    std::string_view path;
+    reply (*handle)(score_store&, std::string_view body);
+};
+
+constexpr route routes[] = {
+    {"POST", "/checkConnection", check_connection},
+    {"POST", "/user/checkName", check_name},
+    {"POST", "/user/login", log_in},
+    {"POST", "/user/new", new_user},
+    {"POST", "/b_score/new", new_score},
+    {"GET", "/rankings", show_rankings},
+};
+
+} // namespace
+
+reply answer(score_store& store, const request& asked) {
+    if (asked.body.size() > largest_body) return body_too_large();
+    try {
+        for (const auto& [method, path, handle] : routes)
+            if (method == asked.method && path == asked.path) return handle(store, asked.body);
+        return refusal(404, "no such request");
+    } catch (const bad_request& fault) {
+        return refusal(400, fault.what());
+    }
+}
+
+reply refusal(unsigned status, std::string_view reason) {
+    return {.status = status, .body = json{{"error", reason}}.dump()};
+}
+
+reply body_too_large() {
+    return refusal(413, fmt::format("the body is longer than {} bytes", largest_body));
+}
+
+} // namespace briskamot::server

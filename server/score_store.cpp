@@ -1,0 +1,131 @@
+#include "server/score_store.h"
+
+#include <algorithm>
+
+namespace briskamot::server {
+namespace {
+
+// Counting the rows ahead of a score one by one would slow every post as a ranking grows. So the trigger keeps a
+// count for each score and for each block of 256 scores, and a rank is a sum of those.
+constexpr const char* schema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    PRAGMA foreign_keys = ON;
+
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS users (
+        id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE);
+    CREATE TABLE IF NOT EXISTS rankings (
+        id INTEGER PRIMARY KEY,
+        language TEXT NOT NULL, mode INTEGER NOT NULL, level INTEGER NOT NULL,
+        UNIQUE (language, mode, level));
+    CREATE TABLE IF NOT EXISTS scores (
+        id INTEGER PRIMARY KEY,
+        ranking INTEGER NOT NULL REFERENCES rankings, user INTEGER NOT NULL REFERENCES users, score INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (ranking, score DESC, id);
+
+    CREATE TABLE IF NOT EXISTS score_counts (
+        ranking INTEGER, score INTEGER, count INTEGER NOT NULL, PRIMARY KEY (ranking, score)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS block_counts (
+        ranking INTEGER, block INTEGER, count INTEGER NOT NULL, PRIMARY KEY (ranking, block)) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS keep_counts AFTER INSERT ON scores BEGIN
+        INSERT INTO score_counts VALUES (new.ranking, new.score, 1) ON CONFLICT DO UPDATE SET count = count + 1;
+        INSERT INTO block_counts VALUES (new.ranking, new.score >> 8, 1) ON CONFLICT DO UPDATE SET count = count + 1;
+    END;
+    COMMIT;
+)";
+
+constexpr std::int64_t rows_shown_around = 5;
+
+template <class Record, class Row>
+std::vector<Record> as_records(const std::vector<Row>& rows) {
+    std::vector<Record> records;
+    for (const auto& row : rows) records.push_back(std::apply([](auto... cells) { return Record{cells...}; }, row));
+    return records;
+}
+
+std::optional<user> as_user(const std::vector<std::tuple<std::int64_t, std::string>>& rows) {
+    if (rows.empty()) return std::nullopt;
+    return as_records<user>(rows).front();
+}
+
+std::vector<ranking_row> ranked_from(std::int64_t rank,
+                                     const std::vector<std::tuple<std::string, std::int64_t>>& rows) {
+    std::vector<ranking_row> ranked;
+    for (const auto& [name, score] : rows) ranked.push_back({rank++, name, score});
+    return ranked;
+}
+
+} // namespace
+
+score_store::score_store(std::string file) : db_{std::move(file)} {
+    db_.run_script(schema);
+}
+
+std::optional<user> score_store::find_user(std::string_view name) {
+    return as_user(db_.run<std::int64_t, std::string>("SELECT id, name FROM users WHERE name = ?1", name));
+}
+
+std::optional<user> score_store::add_user(std::string_view name) {
+    return as_user(db_.run<std::int64_t, std::string>(
+        "INSERT INTO users (name) VALUES (?1) ON CONFLICT DO NOTHING RETURNING id, name", name));
+}
+
+standing score_store::add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score) {
+    standing result;
+    db_.in_transaction([&] {
+        const auto ranking = find_or_add_ranking(key);
+        db_.run("INSERT INTO scores (ranking, user, score) VALUES (?1, ?2, ?3)", ranking, user_id, score);
+        // The newest row is the last of its equals.
+        const auto rank = count_at_least(ranking, score);
+        result = {rank, best_rows(key, 1).at(0), rows_around_newest(ranking, score, rank)};
+    });
+    return result;
+}
+
+std::vector<ranking_key> score_store::rankings() {
+    return as_records<ranking_key>(db_.run<std::string, std::int64_t, std::int64_t>(
+        "SELECT language, mode, level FROM rankings ORDER BY language, mode, level"));
+}
+
+std::vector<ranking_row> score_store::best_rows(const ranking_key& key, std::int64_t count) {
+    constexpr auto sql = R"(
+        SELECT name, score FROM scores JOIN users ON users.id = user
+        WHERE ranking = (SELECT id FROM rankings WHERE language = ?1 AND mode = ?2 AND level = ?3)
+        ORDER BY score DESC, scores.id LIMIT ?4)";
+    return ranked_from(1, db_.run<std::string, std::int64_t>(sql, key.language, key.mode, key.level, count));
+}
+
+std::int64_t score_store::find_or_add_ranking(const ranking_key& key) {
+    db_.run("INSERT INTO rankings (language, mode, level) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING", key.language,
+            key.mode, key.level);
+    return db_.number("SELECT id FROM rankings WHERE language = ?1 AND mode = ?2 AND level = ?3", key.language,
+                      key.mode, key.level);
+}
+
+std::int64_t score_store::count_at_least(std::int64_t ranking, std::int64_t score) {
+    constexpr auto sql = R"(
+        SELECT (SELECT ifnull(sum(count), 0) FROM score_counts WHERE ranking = ?1 AND score BETWEEN ?2 AND (?2 | 255))
+             + (SELECT ifnull(sum(count), 0) FROM block_counts WHERE ranking = ?1 AND block > (?2 >> 8)))";
+    return db_.number(sql, ranking, score);
+}
+
+std::vector<ranking_row> score_store::rows_around_newest(std::int64_t ranking, std::int64_t score, std::int64_t rank) {
+    constexpr auto downwards = R"(
+        SELECT name, score FROM scores JOIN users ON users.id = user WHERE ranking = ?1 AND score < ?2
+        ORDER BY score DESC, scores.id LIMIT ?3)";
+    constexpr auto upwards = R"(
+        SELECT name, score FROM scores JOIN users ON users.id = user WHERE ranking = ?1 AND score >= ?2
+        ORDER BY score, scores.id DESC LIMIT ?3)";
+
+    // What one side cannot fill, at either end of the ranking, goes to the other.
+    const auto room_behind = std::max(rows_shown_around / 2, rows_shown_around - rank);
+    auto rows = db_.run<std::string, std::int64_t>(downwards, ranking, score, room_behind);
+    const auto from_newest =
+        db_.run<std::string, std::int64_t>(upwards, ranking, score, rows_shown_around - std::ssize(rows));
+    rows.insert(rows.begin(), from_newest.rbegin(), from_newest.rend());
+    return ranked_from(rank + 1 - std::ssize(from_newest), rows);
+}
+
+} // namespace briskamot::server

@@ -1,0 +1,62 @@
+// What the server remembers: the registered names, and one ranking for each language, mode and level.
+#pragma once
+
+#include "server/database.h"
+
+#include <optional>
+
+namespace briskamot::server {
+
+struct user {
+    std::int64_t id = 0;
+    std::string name;
+};
+
+struct ranking_key {
+    std::string language;
+    std::int64_t mode = 0;
+    std::int64_t level = 0;
+};
+
+/// Ranks run from 1 without gaps; of equal scores the earlier is ahead.
+struct ranking_row {
+    std::int64_t rank = 0;
+    std::string name;
+    std::int64_t score = 0;
+};
+
+/// Where a score stands at the moment it is added.
+struct standing {
+    std::int64_t rank = 0;
+    ranking_row best;
+    std::vector<ranking_row> around; ///< Up to five consecutive rows, the new one as near their middle as it can be.
+};
+
+/// A change is on the disk when the call that made it returns. Failures are those of `database`.
+class score_store {
+public:
+    /// The file ":memory:" is a store that lasts as long as this object.
+    explicit score_store(std::string file);
+
+    /// Names that differ only in the case of their ASCII letters are the same name.
+    std::optional<user> find_user(std::string_view name);
+
+    /// Nothing if the name is taken.
+    std::optional<user> add_user(std::string_view name);
+
+    standing add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score);
+
+    /// The rankings that have any row, by language, then mode, then level.
+    std::vector<ranking_key> rankings();
+
+    std::vector<ranking_row> best_rows(const ranking_key& key, std::int64_t count);
+
+private:
+    std::int64_t find_or_add_ranking(const ranking_key& key);
+    std::int64_t count_at_least(std::int64_t ranking, std::int64_t score);
+    std::vector<ranking_row> rows_around_newest(std::int64_t ranking, std::int64_t score, std::int64_t rank);
+
+    database db_;
+};
+
+} // namespace briskamot::server

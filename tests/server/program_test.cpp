@@ -1,0 +1,168 @@
+#include "game_requests.h"
+#include "real_server.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <list>
+
+namespace briskamot::server {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const user ana{1, "Ana"};
+
+std::string head(std::string_view request_line, std::string_view framing) {
+    return fmt::format("{} HTTP/1.1\r\nHost: test\r\nConnection: close\r\n{}\r\n\r\n", request_line, framing);
+}
+
+std::string chunk(std::string_view bytes) {
+    return fmt::format("{:x}\r\n{}\r\n", bytes.size(), bytes);
+}
+
+auto is_refusal(int status) {
+    return AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), HasSubstr("\r\n\r\n{\"error\":"));
+}
+
+/// A running server that knows Ana.
+struct program : testing::Test {
+    program() {
+        std::filesystem::create_directories(folder);
+        start();
+        post("/user/new", name_object(ana.name));
+    }
+
+    ~program() override { std::filesystem::remove_all(folder); }
+
+    /// On any free port the first time, and on the same one after that.
+    void start() {
+        process.emplace(std::vector<std::string>{"--port", std::to_string(port), "--database", file});
+        const auto line = process->next_line();
+        ASSERT_THAT(line, StartsWith("Listening on http://127.0.0.1:"));
+        port = std::stoi(line.substr(line.rfind(':') + 1));
+    }
+
+    std::string exchange(std::string_view bytes) const {
+        const connection client{port};
+        client.send(bytes);
+        return client.receive();
+    }
+
+    std::string post(const std::string& path, const std::string& body) const {
+        const auto response = exchange(head("POST " + path, fmt::format("Content-Length: {}", body.size())) + body);
+        return response.substr(response.find("\r\n\r\n") + 4);
+    }
+
+    std::string post_score(int score) const { return post("/b_score/new", score_object(ana, score)); }
+
+    const std::string folder = fmt::format("{}briskamot-server-{}", testing::TempDir(), getpid());
+    const std::string file = folder + "/scores.db";
+    int port = 0;
+    std::optional<server_process> process;
+};
+
+TEST_F(program, an_answered_score_survives_being_killed) {
+    post_score(700);
+    EXPECT_EQ(process->exit_code(SIGKILL), std::nullopt);
+
+    start();
+    EXPECT_EQ(rows_of(post_score(650)), "1 Ana 700, 1 Ana 700, 2 Ana 650*");
+    EXPECT_THAT(exchange(head("GET /rankings", "Accept: */*")),
+                AllOf(HasSubstr("Content-Type: text/html; charset=utf-8"), HasSubstr("650")));
+}
+
+TEST_F(program, sigterm_ends_it_cleanly_even_in_the_middle_of_a_request) {
+    const connection unfinished{port};
+    unfinished.send(head("POST /user/new", "Content-Length: 100") + "{");
+    post_score(700);
+    EXPECT_TRUE(std::filesystem::exists(file + "-wal"));
+
+    EXPECT_EQ(process->exit_code(SIGTERM), 0);
+    EXPECT_EQ(process->next_line(), "");
+    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+}
+
+TEST_F(program, a_start_that_fails_says_why_in_one_line) {
+    std::ofstream{folder + "/notes.txt"} << "These are notes, and not a database.";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--database", file, "--port", std::to_string(port)}, "Address already in use"},
+        {{"--database", folder + "/missing/scores.db", "--port", "0"}, "missing/scores.db: unable to open"},
+        {{"--database", folder + "/notes.txt", "--port", "0"}, "notes.txt: file is not a database"},
+        {{"--database", file, "--bind", "nowhere"}, "nowhere: not an IP address"},
+        {{"--database", file, "--port", "65536"}, "--port must be a number"},
+        {{"--database", file, "--port", "80x"}, "--port must be a number"},
+        {{"--database", file, "--port"}, "--port needs a value"},
+        {{"--port", "0"}, "--database FILE is required"},
+        {{"--verbose"}, "unknown option --verbose"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        server_process failing{arguments};
+        ASSERT_THAT(failing.next_line(), AllOf(StartsWith("briskamot-server: "), HasSubstr(reason)));
+        EXPECT_EQ(failing.next_line(), "");
+        EXPECT_EQ(failing.exit_code(), 1);
+    }
+}
+
+TEST(program_help, shows_the_usage_and_succeeds) {
+    server_process help{{"--help"}};
+    EXPECT_THAT(help.next_line(), StartsWith("Usage: briskamot-server"));
+    EXPECT_EQ(help.exit_code(), 0);
+}
+
+TEST_F(program, idle_and_stalled_connections_hold_nobody_up) {
+    std::list<connection> waiting;
+    for (int i = 0; i < 200; ++i) {
+        waiting.emplace_back(port);
+        waiting.emplace_back(port).send("POST /user/check");
+        waiting.emplace_back(port).send(head("POST /user/checkName", "Content-Length: 3") + "A");
+    }
+    EXPECT_EQ(rows_of(post_score(700)), "1 Ana 700*, 1 Ana 700*");
+
+    waiting.back().send("na");
+    EXPECT_THAT(waiting.back().receive(), testing::EndsWith("\r\n\r\ntrue"));
+}
+
+TEST_F(program, exactly_128_requests_at_once_are_all_answered) {
+    std::list<connection> clients;
+    for (int i = 0; i < 128; ++i) clients.emplace_back(port);
+    // Connections are accepted in order, so once this is answered the server has them all.
+    post("/checkConnection", "TEST");
+
+    process->freeze([&] {
+        for (const auto& client : clients) client.send(head("POST /checkConnection", "Content-Length: 4") + "TEST");
+    });
+    for (const auto& client : clients) EXPECT_THAT(client.receive(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(program, a_big_body_is_refused_without_being_held) {
+    EXPECT_EQ(post("/user/checkName", std::string(4096, 'a')), "false");
+    EXPECT_THAT(exchange(head("POST /user/new", "Content-Length: 4097")), is_refusal(413));
+
+    const auto memory_before = process->peak_memory_kb();
+    const connection client{port};
+    client.send(head("POST /user/new", "Transfer-Encoding: chunked") + chunk(name_object("Bob")));
+    const auto megabyte = chunk(std::string(1 << 20, ' '));
+    for (int i = 0; i < 64; ++i) client.send(megabyte);
+    client.send(chunk(""));
+    EXPECT_THAT(client.receive(), is_refusal(413));
+    EXPECT_LT(process->peak_memory_kb() - memory_before, 16 * 1024);
+    EXPECT_EQ(post("/user/checkName", "Bob"), "false");
+}
+
+TEST_F(program, a_score_that_cannot_be_stored_is_an_error_and_leaves_no_trace) {
+    database meddler{file};
+    meddler.run_script("CREATE TRIGGER jam BEFORE INSERT ON block_counts BEGIN SELECT raise(FAIL, 'jammed'); END");
+    EXPECT_EQ(post_score(700), R"({"error":"the server failed"})");
+    EXPECT_THAT(process->next_line(), HasSubstr("jammed"));
+
+    meddler.run_script("DROP TRIGGER jam");
+    EXPECT_EQ(rows_of(post_score(650)), "1 Ana 650*, 1 Ana 650*");
+}
+
+} // namespace
+} // namespace briskamot::server

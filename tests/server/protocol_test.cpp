@@ -1,0 +1,155 @@
+#include "server/protocol.h"
+
+#include "game_requests.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace briskamot::server {
+namespace {
+
+using namespace std::string_literals;
+using nlohmann::json;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string repeated(std::string_view text, int times) {
+    return fmt::to_string(fmt::join(std::vector(times, text), ""));
+}
+
+struct protocol : testing::Test {
+    std::string post(std::string_view path, std::string_view body) { return answer(store, {"POST", path, body}).body; }
+    std::string page() { return answer(store, {"GET", "/rankings"}).body; }
+
+    user sign_up(const std::string& name) {
+        return {json::parse(post("/user/new", name_object(name))).at("userId"), name};
+    }
+
+    std::string post_score(const auto&... what) { return rows_of(post("/b_score/new", score_object(what...))); }
+
+    void expect_refusal(unsigned status, const request& asked) {
+        SCOPED_TRACE(fmt::format("{} {} {:.300}", asked.method, asked.path, asked.body));
+        const auto got = answer(store, asked);
+        EXPECT_EQ(got.status, status);
+        EXPECT_TRUE(json::parse(got.body).contains("error"));
+    }
+
+    score_store store{":memory:"};
+};
+
+TEST_F(protocol, a_name_is_registered_once_whatever_its_case) {
+    EXPECT_EQ(post("/checkConnection", "TEST"), R"({"connected":true})");
+    EXPECT_EQ(post("/user/checkName", "Ana"), "false");
+    EXPECT_EQ(post("/user/login", name_object("Ana")), R"({"userId":0})");
+
+    EXPECT_EQ(sign_up("Ana").id, 1);
+    EXPECT_EQ(sign_up("ANA").id, 0);
+    EXPECT_EQ(sign_up("Bob").id, 2);
+    EXPECT_EQ(post("/user/checkName", "aNa"), "true");
+    EXPECT_EQ(post("/user/login", name_object("ana")), R"({"userId":1,"userName":"Ana"})");
+    for (const auto& other : {"Ana\0"s, "Ana "s, "An%"s, "' OR 1=1 --"s, "\xff\xfe"s, ""s})
+        EXPECT_EQ(post("/user/checkName", other), "false") << other;
+}
+
+TEST_F(protocol, a_name_is_3_to_14_characters_without_controls) {
+    for (const auto& name :
+         {"Ana"s, repeated("w", 14), repeated("😀", 14), "Zoé"s, "ZoÉ"s, "a\u00a0b"s, "ÀÀÀ"s, "');--\"\\"s}) {
+        EXPECT_NE(sign_up(name).id, 0) << name;
+        EXPECT_EQ(json::parse(post("/user/login", name_object(name))).at("userName"), name);
+    }
+    for (const auto& name : {""s, "Al"s, "éé"s, repeated("w", 15), "a\nb"s, "abc\0"s, "ab\x7f"s, "ab\u009f"s}) {
+        EXPECT_EQ(sign_up(name).id, 0) << name;
+        EXPECT_EQ(post("/user/checkName", name), "false") << name;
+    }
+}
+
+TEST_F(protocol, a_score_is_answered_with_the_best_row_and_five_around_it) {
+    const auto ana = sign_up("Ana");
+    const auto bob = sign_up("Bob");
+    EXPECT_EQ(post_score(ana, 70), "1 Ana 70*, 1 Ana 70*");
+    EXPECT_EQ(post_score(bob, 70), "1 Ana 70, 1 Ana 70, 2 Bob 70*");
+    for (const int score : {60, 50, 40, 30}) post_score(ana, score);
+
+    EXPECT_EQ(post_score(bob, 50), "1 Ana 70, 3 Ana 60, 4 Ana 50, 5 Bob 50*, 6 Ana 40, 7 Ana 30");
+    EXPECT_EQ(post_score(bob, 0), "1 Ana 70, 4 Ana 50, 5 Bob 50, 6 Ana 40, 7 Ana 30, 8 Bob 0*");
+    EXPECT_EQ(post_score(bob, 1'000'000), "1 Bob 1000000*, 1 Bob 1000000*, 2 Ana 70, 3 Bob 70, 4 Ana 60, 5 Ana 50");
+}
+
+TEST_F(protocol, ranks_agree_with_a_sorted_list_for_each_language_mode_and_level) {
+    const ranking_key keys[] = {{"fr", 1, 1}, {"noone", 1, 1}, {"fr", 16, 1}, {"fr", 1, 10}};
+    const user players[] = {sign_up("Ana"), sign_up("Bob"), sign_up("Cat")};
+    std::vector<ranking_row> lists[std::size(keys)];
+    std::minstd_rand random;
+    for (int i = 0; i < 600; ++i) {
+        const auto which = random() % std::size(keys);
+        const auto& player = players[random() % std::size(players)];
+        // Many ties, on both sides of the edges of the counted blocks.
+        const auto score = static_cast<std::int64_t>(254 + 128 * (random() % 7) + random() % 4);
+
+        auto& list = lists[which];
+        const auto place = std::ranges::count_if(list, [&](const auto& row) { return row.score >= score; });
+        list.insert(list.begin() + place, {.name = player.name, .score = score});
+        const auto shown = [&](std::ptrdiff_t at) {
+            return fmt::format("{} {} {}{}", at + 1, list[at].name, list[at].score, at == place ? "*" : "");
+        };
+        auto expected = shown(0);
+        const auto first = std::max<std::ptrdiff_t>(0, std::min(place - 2, std::ssize(list) - 5));
+        for (auto at = first; at < std::min(first + 5, std::ssize(list)); ++at) expected += ", " + shown(at);
+        ASSERT_EQ(post_score(player, score, keys[which]), expected);
+    }
+}
+
+TEST_F(protocol, a_bad_score_is_refused_and_changes_nothing) {
+    const auto ana = sign_up("Ana");
+    sign_up("Bob");
+    const auto empty_page = page();
+    const std::pair<std::string, std::vector<json>> bad_values[] = {
+        {"/user", {nullptr, 1, json::array({1, "Ana"}), json::object()}},
+        {"/user/userId", {0, 2, 3, "1", true, (1ll << 32) + 1}},
+        {"/user/userName", {"Bob", "Nobody", 1}},
+        {"/mode/modeId", {0, 17, "11"}},
+        {"/level/levelId", {0, 11, json::array({3})}},
+        {"/scoreValue", {-1, 1'000'001, 7.5, 1e300, ~0ull, "700", nullptr}},
+        {"/scoreL", {"de", "FR", "", "fr\0"s, 1}},
+    };
+    for (const auto& [where, values] : bad_values)
+        for (const auto& value : values) {
+            auto body = json::parse(score_object(ana, 700));
+            body.at(json::json_pointer{where}) = value;
+            expect_refusal(400, {"POST", "/b_score/new", body.dump()});
+        }
+    EXPECT_EQ(page(), empty_page);
+}
+
+TEST_F(protocol, a_bad_request_is_refused_and_changes_nothing) {
+    const auto ana = name_object("Ana");
+    const auto deep = R"({"userName":"Ana","more":)" + repeated("[", 2000) + repeated("]", 2000) + "}";
+    for (const auto* path : {"/user/new", "/user/login", "/b_score/new"})
+        for (const auto& body :
+             {""s, "Ana"s, "[]"s, "{}"s, "1e999"s, ana + "}", ana + '\0', deep, R"({"userName":123})"s,
+              R"({"userName":"Ana")"s, R"({"userName":"Ana\udc00"})"s, "{\"userName\":\"Ana\xc0\x80\"}"s})
+            expect_refusal(400, {"POST", path, body});
+    expect_refusal(404, {"POST", "/user/new/", ana});
+    expect_refusal(404, {"GET", "/user/new", ana});
+    expect_refusal(413, {"POST", "/user/new", fmt::format("{:4097}", ana)});
+
+    EXPECT_EQ(post("/user/new", fmt::format("{:4096}", ana)), R"({"userId":1,"userName":"Ana"})");
+}
+
+TEST_F(protocol, the_page_shows_the_ten_best_of_each_ranking_with_names_escaped) {
+    EXPECT_THAT(page(), HasSubstr("No scores yet"));
+    const auto ana = sign_up("Ana");
+    for (int score = 700; score <= 710; ++score) post_score(ana, score);
+    post_score(sign_up("<script>&\"'"), 5, ranking_key{"en", 6, 10});
+
+    const auto html = page();
+    EXPECT_THAT(html, ContainsRegex("English.*Level 10.*>15 min, Random<.*>&#60;script&#62;&#38;&#34;&#39;<.*"
+                                    "Français.*Level 3.*>50 shots, Beginner<.*>1<td>Ana<td>710.*>10<td>Ana<td>701"));
+    for (const auto* absent : {"<script", ">700", "Español", "No scores yet"})
+        EXPECT_THAT(html, Not(HasSubstr(absent)));
+}
+
+} // namespace
+} // namespace briskamot::server
