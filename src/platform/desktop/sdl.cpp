@@ -32,3 +32,10 @@ std::filesystem::path user_folder() {
 }
 
 } // namespace briskamot::back_end
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL unloads D-Bus without shutting it down, which the leak checker would lay at the game's door.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
