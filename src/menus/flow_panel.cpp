@@ -42,8 +42,7 @@ void o_panel_others::show_multiplayer_setup() {
     page.gap(24);
     page.line(text(ui_text::select_your_colour));
     page.line(text(ui_text::order_of_play));
-    for (int player = 1; player <= players; ++player)
-        page.line(player_name(player), {player_colour(player), panel_layout::list_indent});
+    for (int player = 1; player <= players; ++player) page.badge(player_name(player), player_colour(player));
     page.button({begin_multiplayer});
     page.centre();
 }
@@ -55,8 +54,7 @@ void o_panel_others::announce_next_player() {
     auto page = lay_out({.width = 550});
     page.title(text(first_turn ? ui_text::lets_go : ui_text::next_player));
     page.line(text(ui_text::next_player_is));
-    page.line(player_name(player),
-              {.colour = player_colour(player), .indent = panel_layout::list_indent, .face = font::font_player});
+    page.badge(player_name(player), player_colour(player), font::font_player);
     page.gap(24);
     page.line(text(ui_text::one_minute_to_play));
     page.line(text(ui_text::your_turn));
@@ -71,8 +69,7 @@ void o_panel_others::show_multiplayer_winner() {
     page.title(text(ui_text::victory), {player_colour(v_multiplayer_grid.front().player)});
     for (int place = 0; const auto& [player, score] : v_multiplayer_grid) {
         if (place < 2) page.line(text(place++ == 0 ? ui_text::winner_is : ui_text::otherwise));
-        page.line(fmt::format("{} = {}", player_name(player), score),
-                  {player_colour(player), panel_layout::list_indent});
+        page.badge(fmt::format("{} = {}", player_name(player), score), player_colour(player));
     }
     page.button({restart});
     page.button({main_menu});

@@ -35,6 +35,10 @@ o_but_panel* o_panel::button_with(dialog_button_code code) const {
 
 void o_panel::draw(draw_list& list) const {
     list.push_back(box_draw{.area = box_.moved(position), .fill = colour::purple, .rim = 3, .dressed = true});
+    for (box_draw plate : plates_) {
+        plate.area = plate.area.moved(position);
+        list.push_back(plate);
+    }
     for (text_draw line : v_text) {
         line.at = line.at + position;
         draw_outlined_text(list, std::move(line));

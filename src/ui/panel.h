@@ -43,8 +43,11 @@ private:
     void draw(draw_list& list) const override;
 
     std::vector<handle<instance>> v_but_array;
-    std::vector<text_draw> v_text; ///< Like the box, relative to the panel's position.
+
+    // Relative to the panel's position.
     rect box_;
+    std::vector<box_draw> plates_;
+    std::vector<text_draw> v_text;
 };
 
 /// Opens one of the screens of a kind of dialog: `show(ui, &o_panel_option::show_options)`.

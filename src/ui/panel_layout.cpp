@@ -57,6 +57,15 @@ void panel_layout::line(const std::string& text, const line_style& style) {
     y_ += write(text, anchor(style.align, style.indent), body_style(style));
 }
 
+void panel_layout::badge(const std::string& text, rgb colour, font face) {
+    constexpr rgb pale{233, 214, 245};
+    line(text, {.colour = colour, .indent = list_indent, .face = face});
+    const font_measures measures = measures_of(face);
+    const double width = panel_.ui.platform.fonts.line_width(face, text);
+    const point middle = panel_.v_text.back().at + point{width / 2, measures.line_box / 2.0 + 1};
+    panel_.plates_.push_back({.area = rect::around(middle, width + 24, measures.size + 2), .radius = 12, .fill = pale});
+}
+
 void panel_layout::entry(const std::string& text, const std::string& value, rgb colour) {
     const auto one_line = [&](const std::string& shown, alignment align, int width) {
         text_style style = body_style({.colour = colour, .align = align});
