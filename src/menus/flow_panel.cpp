@@ -5,8 +5,6 @@
 #include "board/hud.h"
 #include "ui/panel_layout.h"
 
-#include <fmt/core.h>
-
 namespace briskamot {
 
 using enum dialog_button_code;
@@ -15,10 +13,12 @@ const o_manager_game& o_panel_others::game() const {
     return *scene().find<o_manager_game>();
 }
 
-const std::string& o_panel_others::player_name(int player) const {
+void o_panel_others::add_player(panel_layout& page, int player, const std::string& suffix, font face) {
     constexpr std::array names{ui_text::yellow_player, ui_text::green_player, ui_text::blue_player,
                                ui_text::red_player};
-    return text(names.at(player - 1));
+    page.line(text(names.at(player - 1)) + suffix,
+              {.colour = player_colour(player), .indent = panel_layout::list_indent, .face = face});
+    page.plate();
 }
 
 void o_panel_others::ask_player_count() {
@@ -42,7 +42,7 @@ void o_panel_others::show_multiplayer_setup() {
     page.gap(24);
     page.line(text(ui_text::select_your_colour));
     page.line(text(ui_text::order_of_play));
-    for (int player = 1; player <= players; ++player) page.badge(player_name(player), player_colour(player));
+    for (int player = 1; player <= players; ++player) add_player(page, player);
     page.button({begin_multiplayer});
     page.centre();
 }
@@ -54,7 +54,7 @@ void o_panel_others::announce_next_player() {
     auto page = lay_out({.width = 550});
     page.title(text(first_turn ? ui_text::lets_go : ui_text::next_player));
     page.line(text(ui_text::next_player_is));
-    page.badge(player_name(player), player_colour(player), font::font_player);
+    add_player(page, player, "", font::font_player);
     page.gap(24);
     page.line(text(ui_text::one_minute_to_play));
     page.line(text(ui_text::your_turn));
@@ -67,9 +67,10 @@ void o_panel_others::show_multiplayer_winner() {
     const auto v_multiplayer_grid = rank_players(game().state());
     auto page = lay_out({.width = 600, .step = -8});
     page.title(text(ui_text::victory), {player_colour(v_multiplayer_grid.front().player)});
+    page.plate();
     for (int place = 0; const auto& [player, score] : v_multiplayer_grid) {
         if (place < 2) page.line(text(place++ == 0 ? ui_text::winner_is : ui_text::otherwise));
-        page.badge(fmt::format("{} = {}", player_name(player), score), player_colour(player));
+        add_player(page, player, " = " + std::to_string(score));
     }
     page.button({restart});
     page.button({main_menu});

@@ -25,7 +25,7 @@ public:
 
 private:
     const o_manager_game& game() const;
-    const std::string& player_name(int player) const;
+    void add_player(panel_layout& page, int player, const std::string& suffix = "", font face = font::font_default);
     void add_verdict(panel_layout& page);
     void add_new_records(panel_layout& page);
     void add_device_record(panel_layout& page, record_kind kind);

@@ -52,6 +52,7 @@ void o_panel_others::add_verdict(panel_layout& page) {
     const level_result& result = game().records().result;
     if (!result.v_level_succeed) {
         page.title(text(ui.state.g_end_by_time ? ui_text::time_elapsed : ui_text::shots_exhausted), {colour::dark_red});
+        page.plate();
         return page.line(text(ui_text::you_can_do_it));
     }
     const auto [first, second] = praise(ui, result);

@@ -57,13 +57,13 @@ void panel_layout::line(const std::string& text, const line_style& style) {
     y_ += write(text, anchor(style.align, style.indent), body_style(style));
 }
 
-void panel_layout::badge(const std::string& text, rgb colour, font face) {
+void panel_layout::plate() {
     constexpr rgb pale{233, 214, 245};
-    line(text, {.colour = colour, .indent = list_indent, .face = face});
-    const font_measures measures = measures_of(face);
-    const double width = panel_.ui.platform.fonts.line_width(face, text);
-    const point middle = panel_.v_text.back().at + point{width / 2, measures.line_box / 2.0 + 1};
-    panel_.plates_.push_back({.area = rect::around(middle, width + 24, measures.size + 2), .radius = 12, .fill = pale});
+    const text_draw& last = panel_.v_text.back();
+    const auto [size, line_box, rise] = measures_of(last.style.face);
+    const double width = panel_.ui.platform.fonts.line_width(last.style.face, last.text);
+    const point middle{last.style.align == alignment::centre ? 0 : width / 2, line_box / 2.0 + 1 + rise};
+    panel_.plates_.push_back({rect::around(last.at + middle, width + size, 1.1 * size), size / 2, pale});
 }
 
 void panel_layout::entry(const std::string& text, const std::string& value, rgb colour) {

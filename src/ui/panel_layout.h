@@ -34,8 +34,8 @@ public:
     /// An empty line takes no room.
     void line(const std::string& text, const line_style& style = {});
 
-    /// An indented line on a pale plate, for the colours that would be lost on the dialog's purple.
-    void badge(const std::string& text, rgb colour, font face = font::font_default);
+    /// Puts a pale plate behind the last line, for the colours that would be lost on the dialog's purple.
+    void plate();
 
     /// An indented line with a value at its right end.
     void entry(const std::string& text, const std::string& value, rgb colour);
