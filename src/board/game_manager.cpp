@@ -99,8 +99,11 @@ bool o_manager_game::takes_input() const {
 }
 
 void o_manager_game::end_step() {
+    // The click that has just closed a dialog was not meant for the letter under its button.
+    const bool was_covered = std::exchange(covered_, ui.dialogs.any_open());
+
     // The release of a letter that is still held would be lost, and its swap would stand without a shot.
-    if (!takes_input()) return input_.put_back();
+    if (was_covered || !takes_input()) return input_.put_back();
     const auto [picked_up, played] = input_.follow_pointer(scene().pointer());
     if (picked_up && ui.state.g_paused) resume();
     if (played) play_shot();

@@ -85,6 +85,7 @@ private:
     const game_modes modes_;
     const bool resuming_;
     game_phase phase_ = game_phase::building;
+    bool covered_ = false; ///< A dialog was open when the last frame ended.
     int v_time = 0;
     int v_stage = first_falling_row;
 
