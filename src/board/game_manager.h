@@ -76,7 +76,7 @@ private:
     void save_pending_game();
     bool restore_pending_game();
     void show_restored_game();
-    std::optional<game_state> state_before_last_shot() const;
+    std::optional<game_state> undo_target(std::string_view key) const;
     bool can_use(bonus type) const;
     void refresh_bonus(bonus type);
 

@@ -31,19 +31,19 @@ void o_manager_game::show_restored_game() {
     pause();
 }
 
-std::optional<game_state> o_manager_game::state_before_last_shot() const {
-    const auto saved = read_pending_game(ui.account().text("lastShotMap").value_or(""));
-    return saved ? std::optional{saved->game} : std::nullopt;
+/// The record under that key, if it is one that this game could go back to.
+std::optional<game_state> o_manager_game::undo_target(std::string_view key) const {
+    const auto saved = read_pending_game(ui.account().text(key).value_or(""));
+    return saved && can_undo_to(game_, saved->game) ? std::optional{saved->game} : std::nullopt;
 }
 
 bool o_manager_game::can_use(bonus type) const {
     if (type == bonus::randomize) return game_.v_bonus_randomize;
     if (type == bonus::noblack) return game_.v_bonus_noblack && count_black_letters(game_.board) > 0;
-    const auto before = state_before_last_shot();
-    if (!game_.v_bonus_undo || game_.v_shots_current == 0 || !before) return false;
+    if (!game_.v_bonus_undo || game_.v_shots_current == 0 || !ui.account().text("lastShotMap")) return false;
 
-    // The save that ends a shot replaces the record, be it an earlier game's, before the button can be pressed.
-    return phase_ == game_phase::resolving || can_undo_to(game_, *before);
+    // The save that ends a shot makes the latest record the previous one, before the button can be pressed.
+    return undo_target(phase_ == game_phase::resolving ? "pendingMap" : "lastShotMap").has_value();
 }
 
 void o_manager_game::refresh_bonus(bonus type) {
@@ -61,8 +61,7 @@ void o_manager_game::use_bonus(bonus type) {
     case bonus::randomize: bonus_randomize(game_, dealer_, ui.language); break;
     case bonus::noblack: bonus_noblack(game_); break;
     case bonus::undo:
-        if (const auto before = state_before_last_shot(); before && can_undo_to(game_, *before))
-            bonus_undo(game_, *before);
+        if (const auto before = undo_target("lastShotMap")) bonus_undo(game_, *before);
         tiles_.replace_letters();
         if (game_.v_shots_current > 0) show_tutorial_if_due(tutorial_step::definition);
         break;
