@@ -3,6 +3,13 @@
 #include "board/board_geometry.h"
 
 namespace briskamot {
+namespace {
+
+sound_id sound_of(const shot_result_table& words) {
+    return words.empty() ? sound_id::drop : sound_id::words_found;
+}
+
+} // namespace
 
 shot_input::shot_input(instance& owner, ui_context& context, board_tiles& tiles, pending_shot& shot)
     : ui{context}, tiles_{tiles}, shot_{shot}, unlock_selection_{owner, [] {}} {}
@@ -69,32 +76,34 @@ void shot_input::swap_back() {
 
 bool shot_input::release(point at) {
     if (!held_) {
-        if (!dynamic_cast<o_but*>(ui.scene.instance_at(at))) shot_.clear_shot_results();
+        if (!dynamic_cast<push_button*>(ui.scene.instance_at(at))) shot_.clear_shot_results();
         return false;
     }
     const auto under = letter_under(at);
     const bool in_line = under && (under->column == held_->at.column || under->row == held_->at.row);
     if (!in_line || !held_->swapped()) {
-        put_back();
+        swap_back();
+        put_down(sound_id::drop);
         return false;
     }
     shot_.search_words(held_->at, held_->start);
     shot_.reveal();
     tiles_.letter_in(held_->start)->set_targeted(false);
-    put_down();
+    put_down(sound_of(shot_.words()));
     return true;
 }
 
 void shot_input::put_back() {
     if (!held_) return;
+    const sound_id sound = sound_of(shot_.words());
     swap_back();
-    put_down();
+    put_down(sound);
 }
 
-void shot_input::put_down() {
+void shot_input::put_down(sound_id sound) {
     tiles_.letter_in(held_->at)->put_down_letter();
     tiles_.tell_all(&o_item_letter::unmark_swap_candidate);
-    ui.sounds.launch_sound(shot_.words().empty() ? sound_id::drop : sound_id::words_found);
+    ui.sounds.launch_sound(sound);
     held_.reset();
     lock_selection();
 }

@@ -38,7 +38,7 @@ private:
     bool release(point at);
     void move_held_letter(cell to);
     void swap_back();
-    void put_down();
+    void put_down(sound_id sound);
     void lock_selection() { unlock_selection_.arm(7); }
     std::optional<cell> letter_under(point at) const;
 
