@@ -64,7 +64,6 @@ void o_item_letter::move_letter(cell to) {
 void o_item_letter::start_destruction() {
     life_ = life::pulsing;
     v_draw_timer = 1;
-    v_draw_timer_denied = 0;
 }
 
 void o_item_letter::step() {
@@ -74,9 +73,9 @@ void o_item_letter::step() {
 tile_pose o_item_letter::animate() {
     if (life_ == life::popping_in) return pop_in();
     if (v_swaping()) return travel();
+    if (v_draw_timer_denied > 0) return settle();
     if (life_ == life::pulsing) return pulse();
-    if (life_ == life::shrinking) return shrink();
-    return v_draw_timer_denied > 0 ? settle() : stand();
+    return life_ == life::shrinking ? shrink() : stand();
 }
 
 point o_item_letter::floating(int t) const {
