@@ -17,6 +17,7 @@ public:
 
 private:
     void step() override;
+    void take_player_name();
 
     const std::vector<std::string>& ids_;
     game_service& service_;

@@ -31,6 +31,10 @@ bool o_manager_request::still_wanted() const {
     return same_account && (pending_->from_menu ? ui.in_room(room::room_menu) : pending_->game.get() != nullptr);
 }
 
+bool o_manager_request::name_in_play() const {
+    return under_way() || dynamic_cast<o_panel_request*>(ui.dialogs.top());
+}
+
 void o_manager_request::post_score() {
     const account_data& account = ui.account();
     const auto* game = scene().find<o_manager_game>();

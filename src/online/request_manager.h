@@ -28,7 +28,10 @@ public:
     /// Whether a request is pending whose outcome the player will see.
     bool under_way() const { return pending_ && still_wanted(); }
 
-    std::string v_user_NAME; ///< The name in play.
+    /// Whether a request, or a dialog that can send one, counts on `v_user_NAME`.
+    bool name_in_play() const;
+
+    std::string v_user_NAME; ///< The name to check, register or log in with.
 
 private:
     /// A request belongs to the account, and to the menu or the game, that it began for.
