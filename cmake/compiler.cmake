@@ -16,3 +16,7 @@ if(BRISKAMOT_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(BRISKAMOT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,25 +1,14 @@
 // Fuzzes the score server's requests. Each line of the input is one request, "METHOD PATH BODY", to one fresh store.
+#include "fuzz/fuzz.h"
 #include "server/protocol.h"
 #include "server/rankings_page.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace briskamot::server {
 namespace {
-
-void require(bool holds) {
-    if (!holds) std::abort();
-}
-
-/// Removes the text up to the separator, and returns it.
-std::string_view take_until(char separator, std::string_view& text) {
-    const auto taken = text.substr(0, text.find(separator));
-    text.remove_prefix(std::min(taken.size() + 1, text.size()));
-    return taken;
-}
 
 void check_entries(const nlohmann::json& entries) {
     require(entries.size() >= 2 && entries.size() <= 6 && entries[0].at("scoreRank") == 1);
@@ -47,11 +36,8 @@ void check_request(score_store& store, std::string_view line) {
 } // namespace
 } // namespace briskamot::server
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace briskamot::server;
-    score_store store{":memory:"};
+void briskamot::fuzz(std::string_view input) {
+    server::score_store store{":memory:"};
     store.add_user("Ana");
-    for (std::string_view input{reinterpret_cast<const char*>(data), size}; !input.empty();)
-        check_request(store, take_until('\n', input));
-    return 0;
+    while (!input.empty()) server::check_request(store, take_until('\n', input));
 }
