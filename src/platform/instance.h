@@ -40,6 +40,7 @@ protected:
     virtual void on_pointer_enter() {}
     virtual void on_pointer_leave() {}
     virtual void on_press() {}
+    virtual void on_drag_end() {} ///< The press that began on it is over, wherever the pointer is.
     virtual void on_release() {}
     virtual void on_right_release() {} ///< Wherever the pointer is.
     virtual void on_key(const key_event& /*event*/) {}

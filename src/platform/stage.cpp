@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace briskamot {
 
@@ -59,11 +60,13 @@ void stage::dispatch(const pointer_event& event) {
     case pointer_event::kind::press:
         pointer_.down = true;
         pointer_.pressed_at = event.at;
-        if (hovered_) hovered_->on_press();
+        pressed_ = hovered_;
+        if (pressed_) pressed_->on_press();
         break;
     case pointer_event::kind::release:
         pointer_.down = false;
         pointer_.released_at = event.at;
+        if (const auto dragged = std::exchange(pressed_, {})) dragged->on_drag_end();
         if (hovered_) hovered_->on_release();
         break;
     case pointer_event::kind::right_release: for_each_instance([](instance& each) { each.on_right_release(); }); break;

@@ -87,6 +87,7 @@ private:
     std::deque<input_event> waiting_input_;
     pointer_state pointer_;
     handle<instance> hovered_;
+    handle<instance> pressed_;
     bool suspended_ = false;
 
     std::vector<const instance*> back_to_front_;

@@ -9,9 +9,9 @@ constexpr double knob_size = 32;
 } // namespace
 
 o_slide_bar::o_slide_bar(ui_context& context, point at, volume which)
-    : instance{context.scene, at, layer::dialogs}, ui{context}, v_ref{which}, v_value{std::clamp(context.g_options_map.*
-                                                                                                     which,
-                                                                                                 0.0, 1.0)} {}
+    : instance{context.scene, at, layer::dialogs}, ui{context}, v_ref{which} {
+    v_value = std::clamp(ui.g_options_map.*v_ref, 0.0, 1.0);
+}
 
 bool o_slide_bar::covers(point at) const {
     return rect::around(position, v_width + knob_size, 40).contains(at);
@@ -22,13 +22,16 @@ double o_slide_bar::left_end() const {
 }
 
 void o_slide_bar::step() {
-    if (!v_setting) return;
-    const double along = std::clamp((scene().pointer().at.x - left_end()) / v_width, 0.0, 1.0);
-    v_value = std::round(10 * along) / 10;
-    if (!scene().pointer().down) apply_and_save();
+    if (v_setting) follow_pointer();
 }
 
-void o_slide_bar::apply_and_save() {
+void o_slide_bar::follow_pointer() {
+    const double along = std::clamp((scene().pointer().at.x - left_end()) / v_width, 0.0, 1.0);
+    v_value = std::round(10 * along) / 10;
+}
+
+void o_slide_bar::on_drag_end() {
+    follow_pointer();
     v_setting = false;
     ui.g_options_map.*v_ref = v_value;
     ui.sounds.apply_volumes();

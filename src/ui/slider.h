@@ -15,14 +15,15 @@ public:
 
 private:
     void on_press() override { v_setting = true; }
+    void on_drag_end() override;
     void step() override;
     void draw(draw_list& list) const override;
-    void apply_and_save();
+    void follow_pointer();
     double left_end() const;
 
     ui_context& ui;
     volume v_ref;
-    double v_value;
+    double v_value = 0;
     bool v_setting = false;
 };
 
