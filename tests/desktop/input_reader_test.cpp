@@ -71,11 +71,11 @@ TEST(input_reader, puts_each_press_and_release_at_its_own_place_on_the_logical_s
               "press(100,25) release(-50,800) right(0,0)");
 }
 
-TEST(input_reader, lets_go_of_the_button_once_when_the_focus_goes) {
+TEST(input_reader, lets_go_of_the_button_once_and_off_the_screen_when_the_focus_goes) {
     input_reader reader;
     const SDL_Event focus_lost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
     EXPECT_EQ(frame(reader, {button(SDL_MOUSEBUTTONDOWN, 120, 20), focus_lost}),
-              "press(10,10) release(10,10) suspended");
+              "press(10,10) release(10,-1) move(10,10) suspended");
     EXPECT_EQ(frame(reader, {button(SDL_MOUSEBUTTONUP, 120, 20)}), "");
 }
 

@@ -45,7 +45,7 @@ void input_reader::read(const SDL_Event& event, const viewport& view) {
     case SDL_WINDOWEVENT:
         if (!sends_to_background(event.window)) return;
         input_.suspended = true;
-        return let_go(); // The real release may go to another window.
+        return call_off_drag();
     }
 }
 
@@ -85,6 +85,13 @@ void input_reader::read_text(std::string_view text, bool after_its_key) {
 
 void input_reader::report(pointer_event::kind what) {
     input_.events.emplace_back(pointer_event{what, pointer_});
+}
+
+/// The real release may go to another window. This one is above the screen, where it plays no shot and fires no button.
+void input_reader::call_off_drag() {
+    if (!std::exchange(held_, false)) return;
+    input_.events.emplace_back(pointer_event{pointer_event::kind::release, {pointer_.x, -1}});
+    report(pointer_event::kind::move);
 }
 
 void input_reader::let_go() {

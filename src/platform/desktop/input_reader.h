@@ -20,6 +20,7 @@ private:
     void read_key_release(const SDL_KeyboardEvent& release);
     void read_text(std::string_view text, bool after_its_key);
     void report(pointer_event::kind what);
+    void call_off_drag();
     void let_go();
 
     frame_input input_;
