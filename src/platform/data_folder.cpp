@@ -28,7 +28,7 @@ std::optional<double> parse_number(std::string_view text) {
 std::optional<key_value_map> data_folder::load_map(const std::string& name) {
     if (!files_.exists(name)) return std::nullopt;
     auto map = key_value_map::from_protected_text(files_.read(name).value_or(""));
-    if (!map) files_.copy(name, name + ".damaged");
+    if (!map) files_.rename(name, name + ".damaged");
     return map;
 }
 

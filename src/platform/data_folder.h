@@ -21,7 +21,7 @@ public:
 
     bool exists(const std::string& name) const { return files_.exists(name); }
 
-    /// Nothing for a file that is missing or unreadable. An unreadable one is kept as `<name>.damaged`, since the
+    /// Nothing for a file that is missing or unreadable. An unreadable one is set aside as `<name>.damaged`, since the
     /// caller is about to replace it.
     std::optional<key_value_map> load_map(const std::string& name);
     void save_map(const std::string& name, const key_value_map& map);

@@ -25,7 +25,7 @@ public:
     /// Whole or not at all, whenever the program is cut off. A failure leaves the old file and is not the game's
     /// concern.
     virtual void write(const std::string& name, std::string_view bytes) = 0;
-    virtual void copy(const std::string& from, const std::string& to) = 0;
+    virtual void rename(const std::string& from, const std::string& to) = 0;
 };
 
 class audio_device {

@@ -73,7 +73,7 @@ account_data profile::account_in(int slot) const {
     // The file of an empty slot may still hold a deleted account, which must not come back.
     if (!slot_is_named(slot)) return {files_, no_slot};
     auto account = account_data::load(files_, slot);
-    if (!account) return fresh_account(slot, account_list_get_name(slot));
+    if (!account) account.emplace(fresh_account(slot, account_list_get_name(slot))).save();
     if (!is_account_name(account->name())) account->set("name", account_list_get_name(slot));
     account->complete_counters();
     return *account;

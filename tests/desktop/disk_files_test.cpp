@@ -16,10 +16,10 @@ TEST(disk_files, keeps_any_bytes_in_folders_that_it_makes) {
     disk_files{folder.path}.write("accounts/one.json", bytes);
 
     disk_files files{folder.path};
-    files.copy("accounts/one.json", "one.damaged");
-    files.copy("nothing", "nothing.damaged");
-    files.write("empty", {});
     EXPECT_EQ(files.read("accounts/one.json"), bytes);
+    files.rename("accounts/one.json", "one.damaged");
+    files.rename("nothing", "nothing.damaged");
+    files.write("empty", {});
     EXPECT_EQ(files.read("one.damaged"), bytes);
     EXPECT_EQ(files.read("empty"), "");
     EXPECT_EQ(files.read("accounts"), std::nullopt);

@@ -13,7 +13,7 @@ struct memory_files : file_system {
     bool exists(const std::string& name) const override { return contents.contains(name); }
     std::optional<std::string> read(const std::string& name) const override;
     void write(const std::string& name, std::string_view bytes) override;
-    void copy(const std::string& from, const std::string& to) override { write(to, contents.at(from)); }
+    void rename(const std::string& from, const std::string& to) override { write(to, contents.extract(from).mapped()); }
 
     /// Throws unless the file is there and readable.
     key_value_map map(const std::string& name) const;

@@ -60,8 +60,9 @@ void disk_files::write(const std::string& name, std::string_view bytes) {
         std::cerr << "briskamot: cannot save " << path.string() << ": " << error.message() << '\n';
 }
 
-void disk_files::copy(const std::string& from, const std::string& to) {
-    if (const auto bytes = read(from)) write(to, *bytes);
+void disk_files::rename(const std::string& from, const std::string& to) {
+    std::error_code ignored;
+    std::filesystem::rename(g_root_dir / from, g_root_dir / to, ignored);
 }
 
 } // namespace briskamot::back_end

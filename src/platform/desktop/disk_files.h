@@ -15,7 +15,7 @@ public:
     bool exists(const std::string& name) const override;
     std::optional<std::string> read(const std::string& name) const override;
     void write(const std::string& name, std::string_view bytes) override;
-    void copy(const std::string& from, const std::string& to) override;
+    void rename(const std::string& from, const std::string& to) override;
 
 private:
     std::filesystem::path g_root_dir;
