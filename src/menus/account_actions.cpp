@@ -37,7 +37,7 @@ void select_account(const click& on) {
 
 void delete_account(const click& on) {
     on.ui.accounts.delete_current_account();
-    on.ui.scene.find<o_manager_menu>()->v_draw_text = false;
+    on.ui.scene.find<o_manager_menu>()->forget_account();
     switch_to(on.ui, &o_panel_account::show_account_list);
 }
 

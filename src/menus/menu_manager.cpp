@@ -37,10 +37,15 @@ o_manager_menu::o_manager_menu(const menu_context& context)
     if (is_desktop(ui.platform.system.type()) && !scene().find<o_item_mouse>()) scene().create<o_item_mouse>(scene());
 }
 
+void o_manager_menu::forget_account() {
+    built_for_ = no_slot;
+    v_draw_text = false;
+}
+
 void o_manager_menu::step() {
     if (ui.dialogs.any_open()) return;
-    if (!language_gate() || !account_gate() || !pack_gate() || !social_gate() || !resume_gate()) return;
-    if (built()) return after_build();
+    if (!language_gate() || !account_gate() || !owner_gate() || !social_gate() || !resume_gate()) return;
+    if (!v_creating) return after_build();
 
     ++v_time;
     build_title();
@@ -73,13 +78,13 @@ bool o_manager_menu::account_gate() {
         return false;
     }
     accounts.account_data_load();
-    scene().go_to(room::room_menu); // Whatever is built was built for another account.
     return false;
 }
 
-bool o_manager_menu::pack_gate() {
+/// What is built shows one account's locks and records, in the texts and letter points of one language.
+bool o_manager_menu::owner_gate() {
     const language_code wanted = ui.account().language_current().value_or(ui.language.language);
-    if (wanted == ui.language.language) return true;
+    if (wanted == ui.language.language && ui.account().slot() == built_for_) return true;
     ui.load_language(wanted);
     scene().go_to(room::room_menu);
     return false;
@@ -145,7 +150,7 @@ void o_manager_menu::on_key(const key_event& event) {
     if (event.which != key::escape) return;
     if (o_panel* dialog = ui.dialogs.top())
         dialog->escape();
-    else if (built())
+    else if (!v_creating)
         show(ui, &o_panel_option::show_options);
 }
 

@@ -10,9 +10,8 @@ class o_manager_menu : public instance {
 public:
     explicit o_manager_menu(const menu_context& context);
 
-    bool built() const { return !v_creating; }
-
-    bool v_draw_text = false; ///< The welcome line and the version.
+    /// The account has been deleted: the welcome line goes, and the menu will be built anew for the next one.
+    void forget_account();
 
 private:
     void on_key(const key_event& event) override;
@@ -23,7 +22,7 @@ private:
     // Each tells whether the frame may go on, and if not, sets about what is missing.
     bool language_gate();
     bool account_gate();
-    bool pack_gate();
+    bool owner_gate();
     bool social_gate();
     bool resume_gate();
 
@@ -37,6 +36,8 @@ private:
 
     ui_context& ui;
     online_services& online_;
+    int built_for_ = ui.account().slot();
+    bool v_draw_text = false; ///< The welcome line and the version.
     bool v_creating = true;
     bool v_init = true; ///< Until the main menu has enabled its buttons.
     int v_time = 0;

@@ -1,4 +1,4 @@
-#include "support/player.h"
+#include "support/journeys.h"
 
 #include <gmock/gmock.h>
 
@@ -91,6 +91,19 @@ TEST(resume_gate, holds_the_menu_until_no_or_a_yes_that_finds_no_game) {
         EXPECT_EQ(ana.account().number("ingame"), 0);
         EXPECT_EQ(ana.account().text("pendingMap"), "rubbish");
     }
+}
+
+TEST(owner_gate, builds_the_menu_anew_for_an_account_that_was_made_behind_its_back) {
+    player ana{device::with_account()};
+    open_name_entry(ana, ui_text::create);
+    validate_name(ana, "Eva");
+    ana.wait_for(ui_text::offline_title);
+    ana.machine.http.server = server_knowing({"Eva"});
+    ana.click(ui_text::retry);
+    ana.click(ui_text::cancel);
+    ana.click(ui_text::back);
+    EXPECT_FALSE(ana.sees(ui_text::play_alone));
+    ana.wait_for("Welcome Eva!");
 }
 
 } // namespace
