@@ -110,7 +110,6 @@ enum class ui_text {
     blue_player = 109,
     red_player = 110,
     lets_go = 113,
-    begins = 114,
     next_player = 106,
     next_player_is = 96,
     one_minute_to_play = 98,

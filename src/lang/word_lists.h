@@ -19,8 +19,9 @@ constexpr int get_letter_indice(char letter) {
     return letter >= 'A' && letter <= 'Z' ? letter - 'A' : -1;
 }
 
+/// '/' for a number that is no letter's.
 constexpr char get_letter_from_indice(int indice) {
-    return static_cast<char>('A' + indice);
+    return indice >= 0 && indice < letter_count ? static_cast<char>('A' + indice) : '/';
 }
 
 /// Five bits a letter, the first letter highest, so that words of one length sort as their texts do.

@@ -1,8 +1,9 @@
 // A one-player game from its first frame to its results: the opening, the clock, the limits and the records.
 #include "board/rules/layouts.h"
-#include "board/seated_player.h"
+#include "support/seated_player.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace briskamot {
 namespace {

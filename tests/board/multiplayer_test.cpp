@@ -1,5 +1,7 @@
 // Two to four players at one board: the turns, the time-out and the end.
-#include "board/seated_player.h"
+#include "support/seated_player.h"
+
+#include <gmock/gmock.h>
 
 namespace briskamot {
 namespace {

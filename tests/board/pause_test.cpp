@@ -1,5 +1,7 @@
 // The buttons around the board, the pause, and the dialogs that break into a game at a bad moment.
-#include "board/seated_player.h"
+#include "support/seated_player.h"
+
+#include <gmock/gmock.h>
 
 namespace briskamot {
 namespace {

@@ -1,5 +1,7 @@
 // Saving and resuming, and the three bonuses.
-#include "board/seated_player.h"
+#include "support/seated_player.h"
+
+#include <gmock/gmock.h>
 
 namespace briskamot {
 namespace {

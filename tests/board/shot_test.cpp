@@ -1,6 +1,8 @@
 // One shot, from the press to the refill: the hand, the timeline, the tiles and the report.
-#include "board/seated_player.h"
+#include "support/seated_player.h"
 #include "ui/stars.h"
+
+#include <gmock/gmock.h>
 
 namespace briskamot {
 namespace {

@@ -1,5 +1,7 @@
-#include "board/seated_player.h"
 #include "front_dialog.h"
+#include "support/seated_player.h"
+
+#include <gmock/gmock.h>
 
 namespace briskamot {
 namespace {

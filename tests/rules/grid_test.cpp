@@ -1,6 +1,6 @@
 #include "board/rules/layouts.h"
 
-#include "pictures.h"
+#include "support/board_pictures.h"
 
 #include <gmock/gmock.h>
 

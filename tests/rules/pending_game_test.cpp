@@ -1,7 +1,7 @@
 #include "board/rules/pending_game.h"
 
 #include "board/rules/layouts.h"
-#include "pictures.h"
+#include "support/board_pictures.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

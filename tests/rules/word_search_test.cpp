@@ -1,6 +1,6 @@
 #include "board/rules/word_search.h"
 
-#include "pictures.h"
+#include "support/board_pictures.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,7 @@
 #include "support/screen_tour.h"
 
 #include "board/board_geometry.h"
+#include "support/journeys.h"
 #include "ui/dialog_button.h"
 
 #include <fmt/core.h>
@@ -30,8 +31,6 @@ private:
     device with_account() const;
     device fresh() const;
 
-    /// A saved game one shot from its end, resumed and played.
-    void finish(player& who, int level, int score);
     void look(player& who, const std::string& name);
 
     std::string language_;
@@ -58,13 +57,6 @@ void tour::look(player& who, const std::string& name) {
     visit_(name, who.screen());
 }
 
-game_state dealt_game(const player& who, int level, int players) {
-    game_state game = new_game(level, players, {});
-    random_generator dice;
-    dealer{{}, dice}.fill_board(game, who.ui().language);
-    return game;
-}
-
 void resume(player& who, const game_state& game) {
     store_saved_game(who.machine, game);
     who.restart_program();
@@ -72,11 +64,8 @@ void resume(player& who, const game_state& game) {
     who.click(game.is_multiplayer() ? ui_text::ok : ui_text::play);
 }
 
-void tour::finish(player& who, int level, int score) {
-    game_state game = dealt_game(who, level, 0);
-    game.v_shots_current = configuration::g_shots_max - 1;
-    game.v_score = score;
-    resume(who, game);
+void finish(player& who, int level, int score) {
+    resume_before_last_shot(who, level, score);
     who.play(who.best_swap());
 }
 
@@ -105,7 +94,7 @@ void tour::first_start() {
 void tour::server_trouble() {
     player camille{with_account()};
     camille.machine.files.change(account_file(1), {{"DB_id", 0}});
-    camille.machine.http.server = [](const sent_request&) { return scripted_reply{R"({"userId":0})"}; };
+    camille.machine.http.server = always(R"({"userId":0})");
     camille.restart_program();
     camille.wait_for(ui_text::use_name);
     look(camille, "name_in_use");
@@ -115,9 +104,7 @@ void tour::server_trouble() {
     camille.click(ui_text::validate);
     look(camille, "name_on_this_device");
 
-    camille.machine.http.server = [](const sent_request& request) {
-        return scripted_reply{request.path == "/checkConnection" ? "true" : ""};
-    };
+    camille.machine.http.server = except_for("/checkConnection", always("true"), no_server());
     camille.restart_program();
     camille.wait_for(ui_text::error);
     look(camille, "server_error_name_check");
@@ -231,7 +218,7 @@ void tour::multiplayer() {
     friends.wait_for_deal();
     look(friends, "first_player");
 
-    game_state game = dealt_game(friends, 1, 4);
+    game_state game = new_game(1, 4, {});
     game.v_shots_current = 12;
     game.v_player_current = 3;
     game.v_player_score = {312, 287, 499, 198};
@@ -260,7 +247,7 @@ void tour::endings() {
     camille.wait(400); // For the achievements to pass.
     look(camille, "level_menu");
 
-    game_state last_second = dealt_game(camille, 1, 0);
+    game_state last_second = new_game(1, 0, {});
     last_second.v_shots_current = 20;
     last_second.clock.v_chrono_frame = clock_minute - 1;
     camille.machine.files.change(account_file(1), {{"mod_timebased", 1}});
@@ -299,7 +286,7 @@ void tour::world_ranking() {
     for (const std::string& name : names)
         rows += fmt::format(R"({}{{"scoreRank":{},"userName":"{}","scoreValue":{},"scoreNew":{}}})",
                             rows.empty() ? "" : ",", rows.size() + 1, name, 1500 - rows.size(), name == "Camille");
-    camille.machine.http.server = [&](const sent_request&) { return scripted_reply{R"({"entries":[)" + rows + "]}"}; };
+    camille.machine.http.server = always(R"({"entries":[)" + rows + "]}");
     camille.click(ui_text::retry);
     look(camille, "ranking");
 }

@@ -1,4 +1,6 @@
-#include "board/seated_player.h"
+#include "support/seated_player.h"
+
+#include <utility>
 
 namespace briskamot {
 

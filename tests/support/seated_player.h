@@ -3,10 +3,8 @@
 
 #include "board/board_geometry.h"
 #include "board/rules/pending_game.h"
-#include "rules/pictures.h"
+#include "support/board_pictures.h"
 #include "support/player.h"
-
-#include <gmock/gmock.h>
 
 namespace briskamot {
 
