@@ -68,7 +68,10 @@ void o_manager_menu::open_language_choice() {
 bool o_manager_menu::account_gate() {
     profile& accounts = ui.accounts;
     if (accounts.current_account_is_loaded()) return true;
-    if (online_.client.under_way()) return false; // It may be about to fill the slot.
+    if (online_.client.under_way()) {
+        disable_buttons(scene()); // The request may be about to fill the slot, and until then nobody can play.
+        return false;
+    }
 
     const int current = accounts.account_list_get_current_id();
     const auto named = accounts.slot_is_named(current) ? current : accounts.first_named_slot();

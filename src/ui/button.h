@@ -87,4 +87,8 @@ void enable_buttons(const stage& scene) {
     for (Kind* button : scene.all<Kind>()) button->enable_button();
 }
 
+inline void disable_buttons(const stage& scene) {
+    for (o_but* button : scene.all<o_but>()) button->disable_button();
+}
+
 } // namespace briskamot

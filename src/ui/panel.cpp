@@ -7,7 +7,7 @@ namespace briskamot {
 
 o_panel::o_panel(ui_context& context) : instance{context.scene, screen_centre, layer::dialogs}, ui{context} {
     ui.state.stop_play();
-    for (o_but* button : scene().all<o_but>()) button->disable_button();
+    disable_buttons(scene());
     ui.dialogs.opened(*this);
 }
 
