@@ -22,6 +22,16 @@ std::string file_of(sound_id sound, const std::filesystem::path& folder) {
     return (folder / names.at(static_cast<std::size_t>(sound))).string() + ".ogg";
 }
 
+void ignore_error(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a screenful of its own. It is looked up by name, for not every system has it.
+void hush_alsa() {
+    using error_handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* const set_handler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(error_handler)>(set_handler)(ignore_error);
+}
+
 bool open_mixer() {
     constexpr int samples_per_second = 44100;
     constexpr int samples_per_buffer = 1024;
@@ -43,6 +53,7 @@ double speakers::fade::now() const {
 }
 
 speakers::effects speakers::open_device(const std::filesystem::path& folder) {
+    hush_alsa();
     if (!open_mixer()) open_silent_mixer();
     Mix_AllocateChannels(channel_count);
 
