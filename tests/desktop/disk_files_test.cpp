@@ -1,6 +1,6 @@
 #include "platform/desktop/disk_files.h"
 
-#include "scratch_folder.h"
+#include "rig/scratch_folder.h"
 
 #include <gmock/gmock.h>
 

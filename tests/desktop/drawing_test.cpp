@@ -3,7 +3,7 @@
 #include "platform/desktop/studio.h"
 #include "platform/random.h"
 
-#include "scratch_folder.h"
+#include "rig/scratch_folder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

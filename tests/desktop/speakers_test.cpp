@@ -1,7 +1,7 @@
 #include "platform/desktop/speakers.h"
 
 #include "platform/desktop/sdl.h"
-#include "scratch_folder.h"
+#include "rig/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
+#include "connection.h"
 #include "game_requests.h"
-#include "real_server.h"
+#include "rig/child_process.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +42,8 @@ struct program : testing::Test {
 
     /// On any free port the first time, and on the same one after that.
     void start() {
-        process.emplace(std::vector<std::string>{"--port", std::to_string(port), "--database", file});
+        process.emplace(BRISKAMOT_SERVER_PROGRAM,
+                        std::vector<std::string>{"--port", std::to_string(port), "--database", file});
         const auto line = process->next_line();
         ASSERT_THAT(line, StartsWith("Listening on http://127.0.0.1:"));
         port = std::stoi(line.substr(line.rfind(':') + 1));
@@ -63,7 +65,7 @@ struct program : testing::Test {
     const std::string folder = fmt::format("{}briskamot-server-{}", testing::TempDir(), getpid());
     const std::string file = folder + "/scores.db";
     int port = 0;
-    std::optional<server_process> process;
+    std::optional<child_process> process;
 };
 
 TEST_F(program, an_answered_score_survives_being_killed) {
@@ -101,7 +103,7 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
         {{"--verbose"}, "unknown option --verbose"},
     };
     for (const auto& [arguments, reason] : cases) {
-        server_process failing{arguments};
+        child_process failing{BRISKAMOT_SERVER_PROGRAM, arguments};
         ASSERT_THAT(failing.next_line(), AllOf(StartsWith("briskamot-server: "), HasSubstr(reason)));
         EXPECT_EQ(failing.next_line(), "");
         EXPECT_EQ(failing.exit_code(), 1);
@@ -109,7 +111,7 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
 }
 
 TEST(program_help, shows_the_usage_and_succeeds) {
-    server_process help{{"--help"}};
+    child_process help{BRISKAMOT_SERVER_PROGRAM, {"--help"}};
     EXPECT_THAT(help.next_line(), StartsWith("Usage: briskamot-server"));
     EXPECT_EQ(help.exit_code(), 0);
 }

@@ -45,6 +45,7 @@ void player::run_frame(const frame_input& input) {
     screen_ = program_->run_frame(input);
     machine.audio.tick();
     machine.http.tick();
+    if (after_frame) after_frame(input);
 }
 
 void player::wait(int frames) {

@@ -87,6 +87,7 @@ public:
     key_value_map account(int slot = 1) const { return machine.files.map(account_file(slot)); }
 
     device machine;
+    std::function<void(const frame_input&)> after_frame;
 
 private:
     std::optional<point> place_of(const std::string& label) const;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace briskamot::back_end {
+namespace briskamot {
 
 struct scratch_folder {
     scratch_folder() {
-        std::string name = std::filesystem::temp_directory_path() / "briskamot-desktop-XXXXXX";
+        std::string name = std::filesystem::temp_directory_path() / "briskamot-XXXXXX";
         path = mkdtemp(name.data());
     }
     scratch_folder(const scratch_folder&) = delete;
@@ -17,4 +17,4 @@ struct scratch_folder {
     std::filesystem::path path;
 };
 
-} // namespace briskamot::back_end
+} // namespace briskamot
