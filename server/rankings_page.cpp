@@ -42,7 +42,7 @@ std::string escaped(std::string_view text) {
     constexpr std::string_view markup = "&<>\"'";
     std::string html;
     for (const char c : text) {
-        if (markup.find(c) == markup.npos)
+        if (markup.find(c) == std::string_view::npos)
             html += c;
         else
             html += fmt::format("&#{};", int{c});

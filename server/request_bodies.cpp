@@ -27,7 +27,7 @@ bool refuse_deep_nesting(int depth, json::parse_event_t, json&) {
 json parse(std::string_view body) {
     auto value = json::parse(body, refuse_deep_nesting, /*allow_exceptions=*/false);
     // The parser takes a zero byte for the end of the text.
-    if (value.is_discarded() || body.find('\0') != body.npos) throw bad_request{"the body is not JSON"};
+    if (value.is_discarded() || body.find('\0') != std::string_view::npos) throw bad_request{"the body is not JSON"};
     return value;
 }
 

@@ -32,7 +32,9 @@ point place_of(bonus type) {
 } // namespace
 
 o_but_ig::o_but_ig(ui_context& context, o_manager_game& game, game_dialogs& dialogs, game_button type)
-    : o_but{context, place_of(type), type == game_button::pause ? pause_art : round_art}, v_type{type}, game_{game},
+    : o_but{context, place_of(type), type == game_button::pause ? pause_art : round_art},
+      v_type{type},
+      game_{game},
       dialogs_{dialogs} {
     if (type == game_button::pause) return;
     disable_button();

@@ -20,9 +20,13 @@ constexpr int multiplayer_deal_frame = 40; ///< Before the pause button and the 
 } // namespace
 
 o_manager_game::o_manager_game(ui_context& context, game_dialogs& dialogs, achievement_listener& achievements)
-    : instance{context.scene, {}, layer::hud}, ui{context}, dialogs_{dialogs}, modes_{ui.account().modes()},
+    : instance{context.scene, {}, layer::hud},
+      ui{context},
+      dialogs_{dialogs},
+      modes_{ui.account().modes()},
       resuming_{std::exchange(ui.state.g_loading, false)},
-      game_{new_game(ui.state.g_level, ui.state.g_multiplayer, modes_)}, records_{ui, achievements} {
+      game_{new_game(ui.state.g_level, ui.state.g_multiplayer, modes_)},
+      records_{ui, achievements} {
     scene().create<o_icon>(scene(), sprite::s_bg_game, point{}, layer::backdrop);
     scene().random = generator_for_level(game_.level, modes_, ui.platform.system.unpredictable_seed());
     ui.state.g_end_by_time = false;

@@ -6,8 +6,10 @@ namespace briskamot {
 
 game_records::game_records(game_shell& shell, achievement_listener& achievements)
     : v_highscore{shell.account().best(record_kind::highscore, shell.state.g_level)},
-      v_bestshot{shell.account().best(record_kind::bestshot, shell.state.g_level)}, shell_{shell},
-      achievements_{achievements}, level_{shell.state.g_level} {}
+      v_bestshot{shell.account().best(record_kind::bestshot, shell.state.g_level)},
+      shell_{shell},
+      achievements_{achievements},
+      level_{shell.state.g_level} {}
 
 void game_records::record_shot(const game_state& game, const shot_score& shot) {
     if (v_bestshot.raise_to(shot.v_score_temp)) keep_best(record_kind::bestshot, shot.v_score_temp);

@@ -12,7 +12,9 @@ constexpr int pulse_frames = 30;
 } // namespace
 
 o_item_letter::o_item_letter(ui_context& context, cell at, piece shown)
-    : instance{context.scene, centre_of(at), layer::pieces}, tables_{context.language}, face_{shown.v_letter, tables_},
+    : instance{context.scene, centre_of(at), layer::pieces},
+      tables_{context.language},
+      face_{shown.v_letter, tables_},
       pose_{position, 0.1} {
     refresh_letter(shown);
 }

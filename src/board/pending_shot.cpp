@@ -5,7 +5,11 @@
 namespace briskamot {
 
 pending_shot::pending_shot(ui_context& context, const game_state& game, board_tiles& tiles, const game_records& records)
-    : report{context}, tables_{context.language}, game_{game}, tiles_{tiles}, records_{records},
+    : report{context},
+      tables_{context.language},
+      game_{game},
+      tiles_{tiles},
+      records_{records},
       beginner_{context.account().modes().mod_beginner} {}
 
 void pending_shot::search_words(cell held, cell target) {

@@ -20,6 +20,7 @@ std::string word_label(const ui_context& ui, const found_word& word) {
 o_result::o_result(ui_context& context, double place_y, const row_style& style, std::string label, std::string points)
     : o_but{context, {report_start_x, place_y + style.drop}, {}}, style_{style}, v_text_2{std::move(points)} {
     v_text = std::move(label);
+    v_locked = true;
     const int label_width = ui.platform.fonts.line_width(style.face, v_text);
     v_text_2_x = label_width + 48;
     width_ = v_text_2.empty() ? label_width : v_text_2_x + ui.platform.fonts.line_width(font::font_default, v_text_2);
@@ -40,7 +41,9 @@ void o_result::draw(draw_list& list) const {
 
 o_result_word::o_result_word(ui_context& context, double place_y, const found_word& word)
     : o_result{context, place_y, word_style, word_label(context, word), fmt::format("+{}!", word.points)},
-      v_name{word.text} {}
+      v_name{word.text} {
+    v_locked = false;
+}
 
 void o_result_word::activate_button() {
     if (!pressed()) return;

@@ -17,14 +17,13 @@ struct row_style {
     double rest_x;
 };
 
-/// A row is a button so that a release over it leaves the report standing, but only a word row answers.
+/// A row is a button so that a release over it leaves the report standing. Only a word row is not locked.
 class o_result : public o_but {
 public:
     o_result(ui_context& context, double place_y, const row_style& style, std::string label, std::string points = "");
 
     void start_report_slide();
 
-    bool enabled() const override { return false; }
     void activate_button() override {}
     bool covers(point at) const override;
 
@@ -40,8 +39,6 @@ private:
 class o_result_word : public o_result {
 public:
     o_result_word(ui_context& context, double place_y, const found_word& word);
-
-    bool enabled() const override { return o_but::enabled(); }
 
     /// Opens the word's article in the dictionary, if the press too was on this row.
     void activate_button() override;

@@ -6,7 +6,8 @@
 namespace briskamot {
 
 tile_face::tile_face(char letter, const language_tables& tables)
-    : v_letter{letter}, v_letter_score{get_letter_score(get_letter_indice(letter), tables)},
+    : v_letter{letter},
+      v_letter_score{get_letter_score(get_letter_indice(letter), tables)},
       v_hue{get_letter_hue(v_letter_score, get_letter_is_vowel(get_letter_indice(letter)))} {}
 
 void tile_face::draw_texts(draw_list& list, const tile_pose& pose, int outline) const {

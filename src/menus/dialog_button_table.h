@@ -10,7 +10,7 @@ class dialog_button_table : public dialog_actions {
 public:
     explicit dialog_button_table(menu_context& context) : context_{context} {}
 
-    std::string label_of(dialog_button_code code) const override;
+    std::string label_of(dialog_button_code button) const override;
     void run_action(o_but_panel& button) override;
 
 private:

@@ -104,8 +104,8 @@ void o_but_menu_lvl::draw_face(draw_list& list) const {
 }
 
 o_box_menu::o_box_menu(ui_context& context, mode_box type)
-    : o_but_box{context, form_of(type).at, form_of(type).label, form_of(type).description, layer::pieces}, v_type{
-                                                                                                               type} {}
+    : o_but_box{context, form_of(type).at, form_of(type).label, form_of(type).description, layer::pieces},
+      v_type{type} {}
 
 o_but_box::mark o_box_menu::state() const {
     return ui.account().modes().*form_of(v_type).flag ? mark::ticked : mark::clear;

@@ -6,8 +6,10 @@
 namespace briskamot {
 
 o_item_letter_menu::o_item_letter_menu(ui_context& context, point at, char letter)
-    : instance{context.scene, at, layer::pieces}, face_{letter, context.language},
-      v_colour{face_.colour(configuration::g_colour_sat_default, configuration::g_colour_val_default)}, pose_{at, 0.1} {
+    : instance{context.scene, at, layer::pieces},
+      face_{letter, context.language},
+      v_colour{face_.colour(configuration::g_colour_sat_default, configuration::g_colour_val_default)},
+      pose_{at, 0.1} {
     throw_stars();
 }
 

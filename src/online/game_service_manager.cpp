@@ -5,7 +5,9 @@
 namespace briskamot {
 
 o_manager_googleplay::o_manager_googleplay(game_shell& shell, game_service& service, o_manager_request& client)
-    : instance{shell.scene, {}, 0, lifetime::program}, ids_{shell.config.android_achievement_ids}, service_{service},
+    : instance{shell.scene, {}, 0, lifetime::program},
+      ids_{shell.config.android_achievement_ids},
+      service_{service},
       client_{client} {
     service_.log_in();
 }

@@ -16,8 +16,9 @@ o_manager_googleplay* start_android_service(ui_context& ui, o_manager_request& c
 } // namespace
 
 online_services::online_services(ui_context& ui, social_notices& notices)
-    : social{start_social_network(ui, notices)}, client{ui.scene.create<o_manager_request>(ui, social)},
-      android_service{start_android_service(ui, client)}, achievements{ui.scene.create<o_manager_achievements>(
-                                                              ui, android_service)} {}
+    : social{start_social_network(ui, notices)},
+      client{ui.scene.create<o_manager_request>(ui, social)},
+      android_service{start_android_service(ui, client)},
+      achievements{ui.scene.create<o_manager_achievements>(ui, android_service)} {}
 
 } // namespace briskamot

@@ -78,4 +78,8 @@ enum class sound_id {
     words_found = 11,
 };
 
+constexpr bool is_music(sound_id sound) {
+    return sound <= sound_id::defeat;
+}
+
 } // namespace briskamot

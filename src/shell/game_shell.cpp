@@ -5,8 +5,12 @@
 namespace briskamot {
 
 game_shell::game_shell(const services& outside_world, settings chosen)
-    : platform{outside_world}, config{std::move(chosen)}, files{platform.files}, g_options_map{options_load(files)},
-      accounts{files}, sounds{scene.create<o_manager_sounds>(scene, platform.audio, g_options_map)} {
+    : platform{outside_world},
+      config{std::move(chosen)},
+      files{platform.files},
+      g_options_map{options_load(files)},
+      accounts{files},
+      sounds{scene.create<o_manager_sounds>(scene, platform.audio, g_options_map)} {
     if (is_on(g_options_map.global_fullscreen)) platform.system.set_fullscreen(true);
     scene.random = random_generator{platform.system.unpredictable_seed()};
     accounts.account_list_load();

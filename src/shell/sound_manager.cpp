@@ -19,7 +19,7 @@ o_manager_sounds::o_manager_sounds(stage& scene, audio_device& audio, options_ma
 
 void o_manager_sounds::launch_sound(sound_id sound) {
     if (!sound_is_on()) return;
-    const bool music = sound <= sound_id::defeat;
+    const bool music = is_music(sound);
     double gain = as_gain(music ? options_.sounds_music : options_.sounds_sfx);
     if (!music && audio_.is_playing(sound)) gain /= 2; // Two plays at once would be twice as loud.
     audio_.set_gain(sound, gain, at_once);

@@ -78,7 +78,7 @@ class dialog_actions {
 public:
     virtual ~dialog_actions() = default;
 
-    virtual std::string label_of(dialog_button_code code) const = 0;
+    virtual std::string label_of(dialog_button_code button) const = 0;
     virtual void run_action(o_but_panel& button) = 0;
 };
 

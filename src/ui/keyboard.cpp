@@ -49,9 +49,11 @@ std::vector<obj_key> build_keys(keyboard_layout layout, bool azerty) {
 }
 
 obj_keyboard::obj_keyboard(ui_context& context, point at, const keyboard_rule& rule, std::string_view preset)
-    : instance{context.scene, at, layer::dialogs}, ui{context}, rule_{rule},
-      keys_{build_keys(rule.v_type, context.account().language_current() == language_code::fr)}, typed_{decode_utf8(
-                                                                                                     preset)} {}
+    : instance{context.scene, at, layer::dialogs},
+      ui{context},
+      rule_{rule},
+      keys_{build_keys(rule.v_type, context.account().language_current() == language_code::fr)},
+      typed_{decode_utf8(preset)} {}
 
 std::string obj_keyboard::v_string() const {
     return encode_utf8(typed_);

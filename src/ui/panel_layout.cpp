@@ -113,7 +113,7 @@ void panel_layout::centre() {
 }
 
 void panel_layout::centre(int content_height) {
-    const int foot = y_ + (last_ == item::control ? below_controls : 0);
+    const int foot = y_ + (last_ == item::control ? below_controls : margin - half_line);
     panel_.box_ = {left() - margin, -1.0 * rule_.top, margin - left(), 1.0 * foot};
 
     const double centred = std::floor(panel_.position.y - content_height / 2.0);

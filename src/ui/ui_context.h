@@ -27,8 +27,9 @@ inline constexpr int pointer = -300;
 
 struct ui_context : game_shell {
     ui_context(const services& outside_world, settings chosen, dialog_actions& button_actions)
-        : game_shell{outside_world, std::move(chosen)}, dialogs{scene.create<o_manager>(scene)}, actions{
-                                                                                                     button_actions} {}
+        : game_shell{outside_world, std::move(chosen)},
+          dialogs{scene.create<o_manager>(scene)},
+          actions{button_actions} {}
 
     o_manager& dialogs;
     dialog_actions& actions;

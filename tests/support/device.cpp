@@ -33,7 +33,7 @@ void memory_files::change(const std::string& name,
 
 void recorded_audio::play(sound_id sound) {
     played.push_back(sound);
-    frames_left[sound] = sound < sound_id::click ? std::numeric_limits<int>::max() : 5;
+    frames_left[sound] = is_music(sound) ? std::numeric_limits<int>::max() : 5;
 }
 
 void recorded_audio::tick() {

@@ -49,7 +49,7 @@ game_state seated_player::saved() const {
 
 std::vector<sound_id> seated_player::heard() {
     auto played = std::exchange(machine.audio.played, {});
-    std::erase_if(played, [](sound_id sound) { return sound < sound_id::click; });
+    std::erase_if(played, is_music);
     return played;
 }
 

@@ -37,9 +37,10 @@ std::string last_word_of(const std::string& line) {
 
 window_player::window_player()
     : server_{BRISKAMOT_SERVER_PROGRAM, {"--port", "0", "--database", folder_.path / "scores.db"}},
-      server_url_{last_word_of(server_.next_line())}, fonts_{std::make_shared<lettering>(assets_folder() / "fonts")},
-      studio_{assets_folder() / "art", *fonts_, viewport{{screen_width, screen_height}}}, twin_{
-                                                                                              like_a_desktop(fonts_)} {
+      server_url_{last_word_of(server_.next_line())},
+      fonts_{std::make_shared<lettering>(assets_folder() / "fonts")},
+      studio_{assets_folder() / "art", *fonts_, viewport{{screen_width, screen_height}}},
+      twin_{like_a_desktop(fonts_)} {
     start();
 }
 

@@ -6,6 +6,7 @@
 namespace briskamot {
 
 inline constexpr int board_size = 6;
+inline constexpr int cell_count = board_size * board_size;
 
 /// Counted from the top-left cell.
 struct cell {
@@ -17,7 +18,7 @@ struct cell {
 
 /// Every cell in the order of the deal: column by column, each from the top.
 inline constexpr auto all_cells = [] {
-    std::array<cell, board_size * board_size> cells;
+    std::array<cell, cell_count> cells;
     for (int i = 0; auto& at : cells) {
         at = {i / board_size, i % board_size};
         ++i;
@@ -62,7 +63,7 @@ public:
     bool operator==(const board_array&) const = default;
 
 private:
-    std::array<T, board_size * board_size> cells_{};
+    std::array<T, cell_count> cells_{};
 };
 
 } // namespace briskamot

@@ -6,7 +6,6 @@
 namespace briskamot {
 namespace {
 
-constexpr int cell_count = board_size * board_size;
 constexpr int black_letter_interval = 20;
 
 /// Past the first boardful, chance takes over while the board has hardly any vowel, or hardly anything else.

@@ -78,8 +78,9 @@ auto promise(const std::filesystem::path& file, std::optional<point> origin, dou
 } // namespace
 
 art::art(const std::filesystem::path& folder, double scale)
-    : splash_{present(folder / "s_ostravane.svg")}, scale_{scale}, gloss_{promise(folder / "s_item_letter_gloss.svg",
-                                                                                  {}, scale)} {
+    : splash_{present(folder / "s_ostravane.svg")},
+      scale_{scale},
+      gloss_{promise(folder / "s_item_letter_gloss.svg", {}, scale)} {
     for (const auto& [image, name, frames, origin] : sprite_files)
         for (int frame = 0; frame < frames; ++frame) {
             const auto file = frames == 1 ? fmt::format("{}.svg", name) : fmt::format("{}_{}.svg", name, frame);
@@ -126,7 +127,7 @@ owned_surface load_drawing(const std::filesystem::path& file, double scale) {
     const std::string_view text{svg.get()};
     constexpr std::string_view width_mark = " width=\"";
     const auto width_at = text.find(width_mark);
-    const int width = width_at == text.npos ? 0 : SDL_atoi(svg.get() + width_at + width_mark.size());
+    const int width = width_at == std::string_view::npos ? 0 : SDL_atoi(svg.get() + width_at + width_mark.size());
 
     const owned<SDL_RWops, SDL_RWclose> source{SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))};
     return owned_surface{

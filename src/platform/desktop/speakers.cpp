@@ -12,10 +12,6 @@ namespace {
 
 constexpr int channel_count = 16;
 
-bool is_music(sound_id sound) {
-    return sound <= sound_id::defeat;
-}
-
 std::string file_of(sound_id sound, const std::filesystem::path& folder) {
     constexpr std::array names{"track_1", "track_2", "track_3", "track_4", "track_5", "victory",
                                "defeat",  "click",   "pick",    "drop",    "refusal", "words_found"};

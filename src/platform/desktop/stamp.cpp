@@ -42,9 +42,13 @@ channels mix(channels from, channels to, std::uint16_t share) {
 class smooth_reader {
 public:
     smooth_reader(const picture& image, std::complex<double> start, std::complex<double> step)
-        : pixels_{image.pixels().data()}, width_(image.area().w),
-          height_(image.area().h), x_{fixed(start.real() - image.area().x - 0.5)},
-          y_{fixed(start.imag() - image.area().y - 0.5)}, step_x_{fixed(step.real())}, step_y_{fixed(step.imag())} {}
+        : pixels_{image.pixels().data()},
+          width_(image.area().w),
+          height_(image.area().h),
+          x_{fixed(start.real() - image.area().x - 0.5)},
+          y_{fixed(start.imag() - image.area().y - 0.5)},
+          step_x_{fixed(step.real())},
+          step_y_{fixed(step.imag())} {}
 
     void skip(int steps) {
         x_ += steps * step_x_;

@@ -41,8 +41,8 @@ window::display::display() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_to("open a display");
 }
 
-window::window(const std::filesystem::path& art_folder, const lettering& fonts)
-    : art_folder_{art_folder}, fonts_{fonts} {
+window::window(std::filesystem::path art_folder, const lettering& fonts)
+    : art_folder_{std::move(art_folder)}, fonts_{fonts} {
     // The splash takes about as long as reaching the display, so it is begun first, at the likeliest size.
     studio_.emplace(art_folder_, fonts_, viewport{{screen_width, screen_height}}).sprites().prepare_splash();
     display_.emplace();

@@ -11,7 +11,7 @@ namespace briskamot::back_end {
 
 class window {
 public:
-    window(const std::filesystem::path& art_folder, const lettering& fonts);
+    window(std::filesystem::path art_folder, const lettering& fonts);
 
     bool is_open() const { return open_; }
     void close() { open_ = false; }
