@@ -62,7 +62,9 @@ TEST(vocabulary, english) {
 }
 
 TEST(vocabulary, french) {
-    expect_vocabulary(fr, "ETE GARCON COEUR YEUX SANS AFIN SOMMES FUT IRIEZ AIMAIT BELLES JEUX GRAMME WATT MAMAN XENON",
+    expect_vocabulary(fr,
+                      "ETE GARCON COEUR YEUX SANS AFIN SOMMES FUT IRIEZ AIMAIT BELLES JEUX GRAMME WATT MAMAN XENON "
+                      "HERTZ LUX GAUSS",
                       "EUROPE LYON SNCF ADN MME JANV KCAL XIV III JUSQU LORSQU WOULD TIENE");
 }
 
