@@ -65,7 +65,8 @@ TEST(vocabulary, french) {
     expect_vocabulary(fr,
                       "ETE GARCON COEUR YEUX SANS AFIN SOMMES FUT IRIEZ AIMAIT BELLES JEUX GRAMME WATT MAMAN XENON "
                       "HERTZ LUX GAUSS",
-                      "EUROPE LYON SNCF ADN MME JANV KCAL XIV III JUSQU LORSQU WOULD TIENE");
+                      "EUROPE LYON BEPO SNCF ADN LOL SECAM MME JANV KCAL COS ARCSIN XIV III JUSQU LORSQU NEC WOULD "
+                      "TIENE GOOD FRENCH GOGOL FRITZ"); // Slurs last.
 }
 
 TEST(vocabulary, spanish) {
