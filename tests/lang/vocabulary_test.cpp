@@ -64,9 +64,9 @@ TEST(vocabulary, english) {
 TEST(vocabulary, french) {
     expect_vocabulary(fr,
                       "ETE GARCON COEUR YEUX SANS AFIN SOMMES FUT IRIEZ AIMAIT BELLES JEUX GRAMME WATT MAMAN XENON "
-                      "HERTZ LUX GAUSS",
-                      "EUROPE LYON BEPO SNCF ADN LOL SECAM MME JANV KCAL COS ARCSIN XIV III JUSQU LORSQU NEC WOULD "
-                      "TIENE GOOD FRENCH GOGOL FRITZ"); // Slurs last.
+                      "HERTZ LUX GAUSS RHINO EXAMS TEXTER",
+                      "EUROPE LYON BEPO SNCF ADN LOL SECAM MME JANV KCAL COS ARCSIN XIV III JUSQU LORSQU NEC FUR WOULD "
+                      "TIENE GOOD FRENCH KING GOGOL FRITZ CAFRES"); // Slurs last.
 }
 
 TEST(vocabulary, spanish) {
