@@ -70,8 +70,10 @@ TEST(vocabulary, french) {
 }
 
 TEST(vocabulary, spanish) {
-    expect_vocabulary(es, "CASAS TIENE FUE ERES GATOS ROJA EPOCA ENGANO GUERO SUENO DAMELO KILOS YOGA ETC SEG MAX",
-                      "MADRID PEDRO ONU ADN SRA AVDA PAG XIV III WOULD OISEAU");
+    expect_vocabulary(es,
+                      "CASAS TIENE FUE ERES GATOS ROJA EPOCA ENGANO GUERO SUENO DAMELO KILOS YOGA ETC SEG MAX FLACOS "
+                      "COSE NADABA PLAZO",
+                      "MADRID PEDRO ZAMBIA ONU ADN SRA SRES AVDA AYTO LTDA PAG XIV III HER YES WOULD OISEAU");
 }
 
 } // namespace
