@@ -2,11 +2,11 @@
 
 #include "platform/desktop/owned.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 namespace briskamot::back_end {
@@ -41,14 +41,14 @@ bool disk_files::exists(const std::string& name) const {
     return std::filesystem::exists(g_root_dir / name, ignored);
 }
 
+/// The size is that of the file opened: another program may give the name to a new file at any moment.
 std::optional<std::string> disk_files::read(const std::string& name) const {
-    std::error_code error;
-    const auto size = file_size(g_root_dir / name, error);
-    if (error) return std::nullopt;
+    const owned<std::FILE, close_file> file{std::fopen((g_root_dir / name).c_str(), "rb")};
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
-    std::string bytes(size, '\0');
-    std::ifstream file{g_root_dir / name, std::ios::binary};
-    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    if (!bytes.empty() && std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1) return std::nullopt;
     return bytes;
 }
 
