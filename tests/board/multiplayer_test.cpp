@@ -29,13 +29,15 @@ TEST(multiplayer, opens_at_frame_40_without_pause_or_bonuses_and_gives_the_first
 TEST(multiplayer, plays_every_level_from_the_deal_to_the_winner) {
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
-        const int players = 2 + level % 3;
+        // Level 6 deals a long run of consonants: with two or three seats the board runs out of vowels before 500.
+        const int players = 2 + (level + 2) % 3;
         device own = device::with_account();
         own.files.change(account_file(1), {{"en_1010_current", 10}});
         player ana{own};
         ana.start_level(level, players);
         std::array<int, 4> scores{};
         for (int turn = 0; turn % players != 0 || std::ranges::max(scores) < 500; ++turn) {
+            ASSERT_LT(turn, 1000) << "nobody can score any more";
             if (ana.can_click(ui_text::next)) ana.click(ui_text::next);
             ana.click(ui_text::ok);
             ana.wait_for_board();
