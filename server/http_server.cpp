@@ -3,10 +3,10 @@
 #include "server/protocol.h"
 
 #include <microhttpd.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -58,45 +58,29 @@ MHD_Result on_request(void* store, MHD_Connection* connection, const char* path,
     return MHD_YES;
 }
 
-using ticket = connection_watch::ticket;
+int socket_of(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
 
-void on_request_over(void* watch, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+void on_request_over(void* screen, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<std::string*>(std::exchange(*state, nullptr));
-    const auto* connection_state = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-    static_cast<connection_watch*>(watch)->restart(*static_cast<ticket*>(connection_state->socket_context));
+    static_cast<request_screen*>(screen)->restart(socket_of(connection));
 }
 
-/// Refused here, a connection is closed at once.
-MHD_Result on_accept(void* watch, const sockaddr*, socklen_t) {
-    return static_cast<connection_watch*>(watch)->has_room() ? MHD_YES : MHD_NO;
+void on_connection(void* screen, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode what) {
+    if (what == MHD_CONNECTION_NOTIFY_CLOSED) static_cast<request_screen*>(screen)->forget(socket_of(connection));
 }
 
-/// `connection_state` holds the connection's ticket from its start to its end.
-void on_connection(void* watch, MHD_Connection* connection, void** connection_state,
-                   MHD_ConnectionNotificationCode what) {
-    auto& connections = *static_cast<connection_watch*>(watch);
-    if (what == MHD_CONNECTION_NOTIFY_STARTED) {
-        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-        *connection_state = new ticket{connections.start(socket)};
-    } else {
-        const std::unique_ptr<ticket> ended{static_cast<ticket*>(std::exchange(*connection_state, nullptr))};
-        connections.forget(*ended);
-    }
-}
-
-/// The library closes the descriptor that it is given, so it gets a copy.
-MHD_Daemon* start(int socket, score_store& store, unsigned per_address, unsigned total, connection_watch& watch) {
+/// The screen accepts the connections and keeps count of them, so the library's own limit is only kept out of its way.
+MHD_Daemon* start(score_store& store, request_screen& screen) {
     // Not epoll: with it, version 0.9.75 goes back to sleep when exactly 128 connections are ready at once.
-    // The library's own limit lies past the watch's, since on reaching it the library stops taking connections and
-    // leaves them waiting.
     // clang-format off
-    return MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC, 0, on_accept, &watch, on_request, &store,
-                            MHD_OPTION_LISTEN_SOCKET, dup(socket),
+    return MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
+                            on_request, &store,
                             MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds_allowed,
-                            MHD_OPTION_PER_IP_CONNECTION_LIMIT, per_address,
-                            MHD_OPTION_CONNECTION_LIMIT, total + 1,
-                            MHD_OPTION_NOTIFY_CONNECTION, on_connection, &watch,
-                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, &watch,
+                            MHD_OPTION_CONNECTION_LIMIT, std::numeric_limits<unsigned>::max(),
+                            MHD_OPTION_NOTIFY_CONNECTION, on_connection, &screen,
+                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, &screen,
                             MHD_OPTION_END);
     // clang-format on
 }
@@ -104,9 +88,13 @@ MHD_Daemon* start(int socket, score_store& store, unsigned per_address, unsigned
 } // namespace
 
 http_server::http_server(const listening_socket& socket, score_store& store, const connection_limits& limits)
-    : watch_{limits.total, limits.request_time},
-      daemon_{start(socket.descriptor(), store, limits.per_address, limits.total, watch_), MHD_stop_daemon} {
+    : screen_{socket, limits}, daemon_{start(store, screen_), MHD_stop_daemon} {
     if (!daemon_) throw std::runtime_error{"cannot start serving HTTP"};
+    screening_ = std::jthread{[this](std::stop_token stop) {
+        screen_.serve(stop, [this](int connection, const sockaddr* address, socklen_t size) {
+            return MHD_add_connection(daemon_.get(), connection, address, size) == MHD_YES;
+        });
+    }};
 }
 
 } // namespace briskamot::server

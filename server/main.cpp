@@ -34,12 +34,11 @@ rlim_t raise_open_file_limit() {
     return files.rlim_cur;
 }
 
-/// Some files are kept back for the listening socket, the database and its journal, and the library's own. The library
-/// is told of one connection more, which must still be counted.
+/// Some files are kept back for the listening socket, the database and its journal, and the library's own.
 unsigned connections_allowed(rlim_t open_files) {
     constexpr rlim_t kept_back = 64;
     return static_cast<unsigned>(
-        std::min<rlim_t>(open_files > 2 * kept_back ? open_files - kept_back : open_files / 2, UINT_MAX - 1));
+        std::min<rlim_t>(open_files > 2 * kept_back ? open_files - kept_back : open_files / 2, UINT_MAX));
 }
 
 void serve(const command_line& options) {

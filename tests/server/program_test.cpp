@@ -2,6 +2,7 @@
 #include "flood.h"
 #include "game_requests.h"
 #include "rig/child_process.h"
+#include "server/request_head.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,20 @@ std::string chunk(std::string_view bytes) {
 
 auto is_refusal(int status) {
     return AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), HasSubstr("\r\n\r\n{\"error\":"));
+}
+
+/// A check of Ana's name, which is taken.
+std::string check_ana(std::string_view request_line, std::string_view headers) {
+    return fmt::format("{}\r\nHost: test\r\n{}Content-Length: 3\r\n\r\nAna", request_line, headers);
+}
+
+/// The same, with a head of `size` bytes up to and with its blank line.
+std::string check_ana_with_head_of(std::size_t size) {
+    const auto padded = [](std::size_t padding) {
+        return check_ana("POST /user/checkName HTTP/1.1",
+                         fmt::format("Connection: close\r\nX-Padding: {}\r\n", std::string(padding, 'a')));
+    };
+    return padded(size - (padded(0).size() - 3));
 }
 
 /// A running server that knows Ana.
@@ -209,6 +224,34 @@ TEST_F(program_in_a_hurry, a_request_that_trickles_in_is_cut_off) {
     EXPECT_GE(sent, 10) << "cut off long before its time";
     // Each request of a connection that stays open has all the time again.
     ask();
+}
+
+TEST_F(program, a_request_with_a_malformed_head_gets_an_error_object) {
+    constexpr std::string_view checks = "POST /user/checkName HTTP/1.1";
+    const std::pair<std::string, int> malformed[] = {
+        {"GARBAGE\r\n\r\n", 400},
+        {check_ana("POST /user/checkName HTTP/2.0", ""), 505},
+        {check_ana("POST /user/checkName", ""), 400},
+        {check_ana("POST /user/checkName HTTP/1.1 x", ""), 400},
+        {check_ana(checks, "No colon here\r\n"), 400},
+        {check_ana(checks, "Content-Length : 3\r\n"), 400},
+        {check_ana(checks, "Content-Length: abc\r\n"), 400},
+        {check_ana(checks, "Content-Length: 4\r\n"), 400},
+        {check_ana(checks, "Content-Length: 99999999999999999999\r\n"), 413},
+        {check_ana_with_head_of(largest_head + 1), 431},
+        {check_ana_with_head_of(3 * largest_head), 431},
+    };
+    for (const auto& [request, status] : malformed) EXPECT_THAT(exchange(request), is_refusal(status)) << request;
+
+    const std::string sound[] = {
+        check_ana("POST /user/checkName HTTP/1.0", ""),
+        "\r\n" + check_ana(checks, "Connection: close\r\n"),
+        "POST /user/checkName HTTP/1.1\nHost: test\nConnection: close\nContent-Length: 3\n\nAna",
+        check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"),
+        check_ana(checks, "Connection: close\r\nContent-Length: 03\r\n"),
+        check_ana_with_head_of(largest_head),
+    };
+    for (const auto& request : sound) EXPECT_THAT(exchange(request), testing::EndsWith("\r\n\r\ntrue")) << request;
 }
 
 TEST_F(program, a_big_body_is_refused_without_being_held) {
