@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <limits>
 #include <stdexcept>
 
 namespace briskamot::server {
@@ -12,11 +13,13 @@ namespace {
     throw std::runtime_error{fmt::format("{} (see --help)", what)};
 }
 
-std::uint16_t parse_port(std::string_view text) {
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc{} || end != text.data() + text.size()) misuse("--port must be a number from 0 to 65535");
-    return port;
+template <class Number>
+Number parse_number(std::string_view option, std::string_view text, Number least = 0) {
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < least)
+        misuse(fmt::format("{} must be a number from {} to {}", option, least, std::numeric_limits<Number>::max()));
+    return number;
 }
 
 } // namespace
@@ -33,7 +36,11 @@ command_line parse_command_line(std::span<const char* const> arguments) {
         if (option == "--database")
             options.database_file = value();
         else if (option == "--port")
-            options.port = parse_port(value());
+            options.port = parse_number<std::uint16_t>(option, value());
+        else if (option == "--per-address")
+            options.per_address = parse_number(option, value(), 1u);
+        else if (option == "--request-seconds")
+            options.request_seconds = parse_number(option, value(), 1u);
         else if (option == "--bind")
             options.address = value();
         else

@@ -3,10 +3,11 @@
 #include "server/protocol.h"
 
 #include <microhttpd.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -57,27 +58,43 @@ MHD_Result on_request(void* store, MHD_Connection* connection, const char* path,
     return MHD_YES;
 }
 
-void on_request_over(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-    delete static_cast<std::string*>(std::exchange(*state, nullptr));
+int socket_of(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
-/// The library closes the descriptor that it is given, so it gets a copy.
-MHD_Daemon* start(int socket, score_store& store) {
+void on_request_over(void* screen, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+    delete static_cast<std::string*>(std::exchange(*state, nullptr));
+    static_cast<request_screen*>(screen)->restart(socket_of(connection));
+}
+
+void on_connection(void* screen, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode what) {
+    if (what == MHD_CONNECTION_NOTIFY_CLOSED) static_cast<request_screen*>(screen)->forget(socket_of(connection));
+}
+
+/// The screen accepts the connections and keeps count of them, so the library's own limit is only kept out of its way.
+MHD_Daemon* start(score_store& store, request_screen& screen) {
     // Not epoll: with it, version 0.9.75 goes back to sleep when exactly 128 connections are ready at once.
     // clang-format off
-    return MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, on_request, &store,
-                            MHD_OPTION_LISTEN_SOCKET, dup(socket),
+    return MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
+                            on_request, &store,
                             MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds_allowed,
-                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr,
+                            MHD_OPTION_CONNECTION_LIMIT, std::numeric_limits<unsigned>::max(),
+                            MHD_OPTION_NOTIFY_CONNECTION, on_connection, &screen,
+                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, &screen,
                             MHD_OPTION_END);
     // clang-format on
 }
 
 } // namespace
 
-http_server::http_server(const listening_socket& socket, score_store& store)
-    : daemon_{start(socket.descriptor(), store), MHD_stop_daemon} {
+http_server::http_server(const listening_socket& socket, score_store& store, const connection_limits& limits)
+    : screen_{socket, limits}, daemon_{start(store, screen_), MHD_stop_daemon} {
     if (!daemon_) throw std::runtime_error{"cannot start serving HTTP"};
+    screening_ = std::jthread{[this](std::stop_token stop) {
+        screen_.serve(stop, [this](int connection, const sockaddr* address, socklen_t size) {
+            return MHD_add_connection(daemon_.get(), connection, address, size) == MHD_YES;
+        });
+    }};
 }
 
 } // namespace briskamot::server

@@ -2,21 +2,28 @@
 #pragma once
 
 #include "server/listening_socket.h"
+#include "server/request_screen.h"
 #include "server/score_store.h"
+
+#include <memory>
+#include <thread>
 
 struct MHD_Daemon;
 
 namespace briskamot::server {
 
-/// Serves for as long as it lives. One thread of its own watches every connection and answers whichever request is
-/// whole, so an idle connection holds nothing up and the store needs no lock.
+/// Serves for as long as it lives. One thread of its own screens each new connection until its request's head is in,
+/// and another watches every connection after that and answers whichever request is whole, so an idle connection holds
+/// nothing up and the store needs no lock.
 class http_server {
 public:
     /// Both must outlive the server, and nothing else may use them meanwhile. Throws `std::runtime_error`.
-    http_server(const listening_socket& socket, score_store& store);
+    http_server(const listening_socket& socket, score_store& store, const connection_limits& limits);
 
 private:
+    request_screen screen_;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
+    std::jthread screening_; ///< Last, so that it starts when the library is ready and stops before it.
 };
 
 } // namespace briskamot::server

@@ -2,6 +2,10 @@
 #include "server/command_line.h"
 #include "server/http_server.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -19,11 +23,32 @@ sigset_t block_stop_signals() {
     return signals;
 }
 
+/// Each connection takes an open file, and the usual soft limit of 1,024 is soon reached; the hard limit is the most
+/// that may be had without privileges. Returns the limit obtained.
+rlim_t raise_open_file_limit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    return files.rlim_cur;
+}
+
+/// Some files are kept back for the listening socket, the database and its journal, and the library's own.
+unsigned connections_allowed(rlim_t open_files) {
+    constexpr rlim_t kept_back = 64;
+    return static_cast<unsigned>(
+        std::min<rlim_t>(open_files > 2 * kept_back ? open_files - kept_back : open_files / 2, UINT_MAX));
+}
+
 void serve(const command_line& options) {
     const auto stop_signals = block_stop_signals();
+    const connection_limits limits{.per_address = options.per_address,
+                                   .total = connections_allowed(raise_open_file_limit()),
+                                   .request_time = std::chrono::seconds{options.request_seconds}};
     const listening_socket socket{options.address, options.port};
     score_store store{options.database_file};
-    const http_server http{socket, store};
+    const http_server http{socket, store, limits};
     std::cout << "Listening on " << socket.url() << std::endl;
 
     int received = 0;

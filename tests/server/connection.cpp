@@ -3,16 +3,22 @@
 #include "rig/checked.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 namespace briskamot::server {
 
-connection::connection(int port) : socket_{checked(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))} {
-    // Less than the server gives an idle connection, so that a server blocked by one cannot pass by outwaiting it.
-    const timeval patience{.tv_sec = 20};
-    checked(setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience));
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+connection::connection(int port, const char* source)
+    : socket_{checked(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))} {
+    const timeval waits{.tv_sec = patience.count()};
+    checked(setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &waits, sizeof waits));
+    sockaddr_in address{.sin_family = AF_INET};
+    checked(inet_pton(AF_INET, source, &address.sin_addr));
+    checked(bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    address = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     checked(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address));
 }
 
@@ -29,6 +35,30 @@ std::string connection::receive() const {
     char buffer[4096];
     while (const auto size = checked(recv(socket_, buffer, sizeof buffer, 0))) received.append(buffer, size);
     return received;
+}
+
+std::string connection::receive_reply() const {
+    std::string received;
+    const auto is_whole = [&] {
+        const auto head_end = received.find("\r\n\r\n");
+        const auto length = received.find("Content-Length: ");
+        return head_end != std::string::npos && length < head_end &&
+               received.size() >= head_end + 4 + std::stoul(received.substr(length + 16));
+    };
+    char buffer[4096];
+    while (!is_whole()) {
+        const auto size = checked(recv(socket_, buffer, sizeof buffer, 0));
+        if (size == 0) throw std::runtime_error{"closed in the middle of a reply: " + received};
+        received.append(buffer, size);
+    }
+    return received;
+}
+
+bool connection::is_closed_within(std::chrono::milliseconds wait) const {
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    if (checked(poll(&watched, 1, static_cast<int>(wait.count()))) == 0) return false;
+    char byte = 0;
+    return recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
 } // namespace briskamot::server

@@ -1,6 +1,8 @@
 #include "connection.h"
+#include "flood.h"
 #include "game_requests.h"
 #include "rig/child_process.h"
+#include "server/request_head.h"
 
 #include <gmock/gmock.h>
 
@@ -30,9 +32,24 @@ auto is_refusal(int status) {
     return AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), HasSubstr("\r\n\r\n{\"error\":"));
 }
 
+/// A check of Ana's name, which is taken.
+std::string check_ana(std::string_view request_line, std::string_view headers) {
+    return fmt::format("{}\r\nHost: test\r\n{}Content-Length: 3\r\n\r\nAna", request_line, headers);
+}
+
+/// The same, with a head of `size` bytes up to and with its blank line.
+std::string check_ana_with_head_of(std::size_t size) {
+    const auto padded = [](std::size_t padding) {
+        return check_ana("POST /user/checkName HTTP/1.1",
+                         fmt::format("Connection: close\r\nX-Padding: {}\r\n", std::string(padding, 'a')));
+    };
+    return padded(size - (padded(0).size() - 3));
+}
+
 /// A running server that knows Ana.
 struct program : testing::Test {
-    program() {
+    /// The command that runs the server, to which its port and database are added.
+    explicit program(std::vector<std::string> server = {BRISKAMOT_SERVER_PROGRAM}) : command{std::move(server)} {
         std::filesystem::create_directories(folder);
         start();
         post("/user/new", name_object(ana.name));
@@ -42,8 +59,9 @@ struct program : testing::Test {
 
     /// On any free port the first time, and on the same one after that.
     void start() {
-        process.emplace(BRISKAMOT_SERVER_PROGRAM,
-                        std::vector<std::string>{"--port", std::to_string(port), "--database", file});
+        std::vector arguments(command.begin() + 1, command.end());
+        arguments.insert(arguments.end(), {"--port", std::to_string(port), "--database", file});
+        process.emplace(command.front(), arguments);
         const auto line = process->next_line();
         ASSERT_THAT(line, StartsWith("Listening on http://127.0.0.1:"));
         port = std::stoi(line.substr(line.rfind(':') + 1));
@@ -62,10 +80,16 @@ struct program : testing::Test {
 
     std::string post_score(int score) const { return post("/b_score/new", score_object(ana, score)); }
 
+    const std::vector<std::string> command;
     const std::string folder = fmt::format("{}briskamot-server-{}", testing::TempDir(), getpid());
     const std::string file = folder + "/scores.db";
     int port = 0;
     std::optional<child_process> process;
+};
+
+/// Behind a proxy, every connection comes from the proxy's address.
+struct program_behind_a_proxy : program {
+    program_behind_a_proxy() : program{{BRISKAMOT_SERVER_PROGRAM, "--per-address", "1000"}} {}
 };
 
 TEST_F(program, an_answered_score_survives_being_killed) {
@@ -99,6 +123,8 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
         {{"--database", file, "--port", "65536"}, "--port must be a number"},
         {{"--database", file, "--port", "80x"}, "--port must be a number"},
         {{"--database", file, "--port"}, "--port needs a value"},
+        {{"--database", file, "--per-address", "0"}, "--per-address must be a number from 1 to 4294967295"},
+        {{"--database", file, "--request-seconds", "-1"}, "--request-seconds must be a number from 1"},
         {{"--port", "0"}, "--database FILE is required"},
         {{"--verbose"}, "unknown option --verbose"},
     };
@@ -113,10 +139,11 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
 TEST(program_help, shows_the_usage_and_succeeds) {
     child_process help{BRISKAMOT_SERVER_PROGRAM, {"--help"}};
     EXPECT_THAT(help.next_line(), StartsWith("Usage: briskamot-server"));
+    EXPECT_THAT(help.last_words(), AllOf(HasSubstr("--per-address N"), HasSubstr("--request-seconds N")));
     EXPECT_EQ(help.exit_code(), 0);
 }
 
-TEST_F(program, idle_and_stalled_connections_hold_nobody_up) {
+TEST_F(program_behind_a_proxy, idle_and_stalled_connections_hold_nobody_up) {
     std::list<connection> waiting;
     for (int i = 0; i < 200; ++i) {
         waiting.emplace_back(port);
@@ -129,7 +156,7 @@ TEST_F(program, idle_and_stalled_connections_hold_nobody_up) {
     EXPECT_THAT(waiting.back().receive(), testing::EndsWith("\r\n\r\ntrue"));
 }
 
-TEST_F(program, exactly_128_requests_at_once_are_all_answered) {
+TEST_F(program_behind_a_proxy, exactly_128_requests_at_once_are_all_answered) {
     std::list<connection> clients;
     for (int i = 0; i < 128; ++i) clients.emplace_back(port);
     // Connections are accepted in order, so once this is answered the server has them all.
@@ -139,6 +166,92 @@ TEST_F(program, exactly_128_requests_at_once_are_all_answered) {
         for (const auto& client : clients) client.send(head("POST /checkConnection", "Content-Length: 4") + "TEST");
     });
     for (const auto& client : clients) EXPECT_THAT(client.receive(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(program, one_host_that_floods_it_holds_nobody_else_up) {
+    const flood hostile{port, "127.0.0.2", 3000, 200};
+    for (int score = 0; score < 36; ++score) {
+        EXPECT_THAT(rows_of(post_score(score)), HasSubstr(fmt::format(" {}*", score)));
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    }
+}
+
+struct program_with_little_room : program {
+    program_with_little_room()
+        : program{{"prlimit", "--nofile=200:200", BRISKAMOT_SERVER_PROGRAM, "--per-address", "3"}} {}
+};
+
+TEST_F(program_with_little_room, a_connection_past_a_limit_is_closed_at_once) {
+    std::list<connection> held;
+    for (int i = 0; i < 3; ++i) held.emplace_back(port, "127.0.0.2");
+    EXPECT_TRUE(connection(port, "127.0.0.2").is_closed_within(connection::patience));
+    EXPECT_EQ(post("/user/checkName", "Ana"), "true");
+
+    // Each address in turn, until the server can take no more files.
+    for (int i = 0; i < 200; ++i) held.emplace_back(port, fmt::format("127.0.1.{}", i).c_str());
+    EXPECT_TRUE(connection(port).is_closed_within(connection::patience));
+
+    held.clear();
+    const auto answered = [&] {
+        try {
+            return post("/user/checkName", "Ana") == "true";
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (int tries = 0; tries < 100 && !answered(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds{50});
+    EXPECT_TRUE(answered());
+}
+
+struct program_in_a_hurry : program {
+    program_in_a_hurry() : program{{BRISKAMOT_SERVER_PROGRAM, "--request-seconds", "2"}} {}
+};
+
+TEST_F(program_in_a_hurry, a_request_that_trickles_in_is_cut_off) {
+    const connection trickling{port};
+    const connection kept_alive{port};
+    const auto slow = fmt::format("POST /user/checkName HTTP/1.1\r\nHost: test\r\nX-Padding: {:a<200}", "");
+    const auto ask = [&] {
+        kept_alive.send("POST /user/checkName HTTP/1.1\r\nHost: test\r\nContent-Length: 3\r\n\r\nAna");
+        EXPECT_THAT(kept_alive.receive_reply(), testing::EndsWith("\r\n\r\ntrue"));
+    };
+    std::size_t sent = 0;
+    for (; sent < slow.size() && !trickling.is_closed_within(std::chrono::milliseconds{100}); ++sent) {
+        trickling.send(slow.substr(sent, 1));
+        ask();
+    }
+    EXPECT_LT(sent, slow.size());
+    EXPECT_GE(sent, 10) << "cut off long before its time";
+    // Each request of a connection that stays open has all the time again.
+    ask();
+}
+
+TEST_F(program, a_request_with_a_malformed_head_gets_an_error_object) {
+    constexpr std::string_view checks = "POST /user/checkName HTTP/1.1";
+    const std::pair<std::string, int> malformed[] = {
+        {"GARBAGE\r\n\r\n", 400},
+        {check_ana("POST /user/checkName HTTP/2.0", ""), 505},
+        {check_ana("POST /user/checkName", ""), 400},
+        {check_ana("POST /user/checkName HTTP/1.1 x", ""), 400},
+        {check_ana(checks, "No colon here\r\n"), 400},
+        {check_ana(checks, "Content-Length : 3\r\n"), 400},
+        {check_ana(checks, "Content-Length: abc\r\n"), 400},
+        {check_ana(checks, "Content-Length: 4\r\n"), 400},
+        {check_ana(checks, "Content-Length: 99999999999999999999\r\n"), 413},
+        {check_ana_with_head_of(largest_head + 1), 431},
+        {check_ana_with_head_of(3 * largest_head), 431},
+    };
+    for (const auto& [request, status] : malformed) EXPECT_THAT(exchange(request), is_refusal(status)) << request;
+
+    const std::string sound[] = {
+        check_ana("POST /user/checkName HTTP/1.0", ""),
+        "\r\n" + check_ana(checks, "Connection: close\r\n"),
+        "POST /user/checkName HTTP/1.1\nHost: test\nConnection: close\nContent-Length: 3\n\nAna",
+        check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"),
+        check_ana(checks, "Connection: close\r\nContent-Length: 03\r\n"),
+        check_ana_with_head_of(largest_head),
+    };
+    for (const auto& request : sound) EXPECT_THAT(exchange(request), testing::EndsWith("\r\n\r\ntrue")) << request;
 }
 
 TEST_F(program, a_big_body_is_refused_without_being_held) {

@@ -1,0 +1,81 @@
+// The server's first look at each connection, before the HTTP library has it. It answers a malformed head of the first
+// request with an "error" object, and, over the connection's whole life, turns it away past a limit and cuts off a
+// request that is late. It only peeks at the bytes, so the library later reads the very same ones.
+#pragma once
+
+#include "server/listening_socket.h"
+
+#include <sys/socket.h>
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace briskamot::server {
+
+/// What keeps one client from taking the whole server. A connection past a limit is closed at once, so that its request
+/// fails fast instead of waiting for a place.
+struct connection_limits {
+    unsigned per_address;
+    unsigned total;
+    std::chrono::seconds request_time;
+};
+
+class request_screen {
+public:
+    /// Takes a connection whose head has come whole and sound, and from then on closes it. False if it could not,
+    /// having closed it all the same.
+    using hand_over = std::function<bool(int socket, const sockaddr* address, socklen_t size)>;
+
+    /// Each request must arrive whole and be answered within `request_time` of the connection's start, or of the
+    /// answer to the request before it. The socket must outlive the screen. Throws `std::system_error`.
+    request_screen(const listening_socket& socket, const connection_limits& limits);
+    request_screen(const request_screen&) = delete;
+    ~request_screen();
+
+    /// Accepts and screens connections until `stop`.
+    void serve(std::stop_token stop, const hand_over& to_library);
+
+    /// A request of a connection that was handed over has been answered, so the next one has all the time again.
+    void restart(int socket);
+
+    /// Called before a connection that was handed over is closed, since its number is soon given to another one.
+    void forget(int socket);
+
+private:
+    using clock = std::chrono::steady_clock;
+    struct watched {
+        int socket;
+        sockaddr_storage peer;
+        socklen_t peer_size;
+        std::string address; ///< The peer's address without its port.
+        clock::time_point deadline;
+        bool with_library = false;
+        bool cut_off = false;
+    };
+    using entry = std::list<watched>::iterator;
+
+    void accept_all();
+    /// Adds the connection to `whole` when its head is whole and sound.
+    void look_at(entry connection, bool ended, std::vector<entry>& whole);
+    void cut_off_the_late();
+    void drop(entry connection);
+
+    const int listening_;
+    const connection_limits limits_;
+    const int wake_; ///< Told when the screen is to stop.
+    std::mutex mutex_;
+    /// All connections get the same time, so those still waiting are in the order of their deadlines.
+    std::list<watched> waiting_;
+    /// Those shut down at their deadline, until the library closes them.
+    std::list<watched> cut_off_;
+    std::unordered_map<int, entry> by_socket_;
+    std::unordered_map<std::string, unsigned> per_address_;
+};
+
+} // namespace briskamot::server
