@@ -77,7 +77,7 @@ TEST(vocabulary, french) {
 TEST(vocabulary, spanish) {
     expect_vocabulary(es,
                       "CASAS TIENE FUE ERES GATOS ROJA EPOCA ENGANO GUERO SUENO DAMELO KILOS YOGA ETC SEG MAX FLACOS "
-                      "COSE NADABA PLAZO TIBIOS PELAN MOJABA MUELE HIELA",
+                      "COSE NADABA PLAZO TIBIOS PELAN MOJABA MUELE HIELA MIMICA FIERO GUISAR",
                       "MADRID PEDRO ZAMBIA ONU ADN SRA SRES AVDA AYTO LTDA PAG XIV III HER YES HAO WOULD OISEAU "
                       "PUTO"); // Slurs last.
 }
