@@ -117,14 +117,6 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
     }
 }
 
-void request_screen::restart(int socket) {
-    const std::scoped_lock lock{mutex_};
-    const auto found = by_socket_.find(socket);
-    if (found == by_socket_.end() || found->second->cut_off) return;
-    found->second->deadline = clock::now() + limits_.request_time;
-    waiting_.splice(waiting_.end(), waiting_, found->second);
-}
-
 void request_screen::forget(int socket) {
     const std::scoped_lock lock{mutex_};
     if (const auto found = by_socket_.find(socket); found != by_socket_.end()) drop(found->second);

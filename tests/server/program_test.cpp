@@ -209,21 +209,14 @@ struct program_in_a_hurry : program {
 
 TEST_F(program_in_a_hurry, a_request_that_trickles_in_is_cut_off) {
     const connection trickling{port};
-    const connection kept_alive{port};
     const auto slow = fmt::format("POST /user/checkName HTTP/1.1\r\nHost: test\r\nX-Padding: {:a<200}", "");
-    const auto ask = [&] {
-        kept_alive.send("POST /user/checkName HTTP/1.1\r\nHost: test\r\nContent-Length: 3\r\n\r\nAna");
-        EXPECT_THAT(kept_alive.receive_reply(), testing::EndsWith("\r\n\r\ntrue"));
-    };
     std::size_t sent = 0;
     for (; sent < slow.size() && !trickling.is_closed_within(std::chrono::milliseconds{100}); ++sent) {
         trickling.send(slow.substr(sent, 1));
-        ask();
+        EXPECT_EQ(post("/user/checkName", "Ana"), "true");
     }
     EXPECT_LT(sent, slow.size());
     EXPECT_GE(sent, 10) << "cut off long before its time";
-    // Each request of a connection that stays open has all the time again.
-    ask();
 }
 
 TEST_F(program, a_request_with_a_malformed_head_gets_an_error_object) {
@@ -250,6 +243,8 @@ TEST_F(program, a_request_with_a_malformed_head_gets_an_error_object) {
         check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"),
         check_ana(checks, "Connection: close\r\nContent-Length: 03\r\n"),
         check_ana_with_head_of(largest_head),
+        // The reply closes the connection, so the second request is never read.
+        check_ana(checks, "") + check_ana("POST /user/checkName HTTP/2.0", ""),
     };
     for (const auto& request : sound) EXPECT_THAT(exchange(request), testing::EndsWith("\r\n\r\ntrue")) << request;
 }
