@@ -151,7 +151,7 @@ void request_screen::accept_all() {
 
 void request_screen::look_at(entry connection, bool ended, std::vector<entry>& whole) {
     const int socket = connection->socket;
-    char received[largest_head + 1];
+    char received[largest_head + largest_chunked_body + 1];
     const auto size = recv(socket, received, sizeof received, MSG_PEEK | MSG_DONTWAIT);
     if (size < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (size <= 0) {

@@ -1,6 +1,7 @@
 // The server's first look at each connection, before the HTTP library has it. Each connection carries one request, so
-// the screen sees them all: it answers a malformed head with an "error" object, turns a connection away past a limit
-// and cuts off a request that is late. It only peeks at the bytes, so the library later reads the very same ones.
+// the screen sees them all: it answers a malformed head, or a malformed chunked body, with an "error" object, turns a
+// connection away past a limit and cuts off a request that is late. It only peeks at the bytes, so the library later
+// reads the very same ones.
 #pragma once
 
 #include "server/listening_socket.h"
@@ -28,8 +29,8 @@ struct connection_limits {
 
 class request_screen {
 public:
-    /// Takes a connection whose head has come whole and sound, and from then on closes it. False if it could not,
-    /// having closed it all the same.
+    /// Takes a connection whose request has come far enough and sound, and from then on closes it. False if it could
+    /// not, having closed it all the same.
     using hand_over = std::function<bool(int socket, const sockaddr* address, socklen_t size)>;
 
     /// Each request must arrive whole and be answered within `request_time` of its connection's start. The socket must
@@ -58,7 +59,7 @@ private:
     using entry = std::list<watched>::iterator;
 
     void accept_all();
-    /// Adds the connection to `whole` when its head is whole and sound.
+    /// Adds the connection to `whole` when its request has come far enough and sound.
     void look_at(entry connection, bool ended, std::vector<entry>& whole);
     void cut_off_the_late();
     void drop(entry connection);
