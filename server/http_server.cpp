@@ -22,6 +22,8 @@ MHD_Result send_reply(MHD_Connection* connection, reply what) {
         MHD_destroy_response};
     if (!response) return MHD_NO;
     MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CONTENT_TYPE, what.content_type.c_str());
+    // So that a second request comes on a connection of its own, which the screen sees.
+    MHD_add_response_header(response.get(), MHD_HTTP_HEADER_CONNECTION, "close");
     return MHD_queue_response(connection, what.status, response.get());
 }
 
@@ -62,9 +64,8 @@ int socket_of(MHD_Connection* connection) {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
-void on_request_over(void* screen, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+void on_request_over(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
     delete static_cast<std::string*>(std::exchange(*state, nullptr));
-    static_cast<request_screen*>(screen)->restart(socket_of(connection));
 }
 
 void on_connection(void* screen, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode what) {
@@ -80,7 +81,7 @@ MHD_Daemon* start(score_store& store, request_screen& screen) {
                             MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds_allowed,
                             MHD_OPTION_CONNECTION_LIMIT, std::numeric_limits<unsigned>::max(),
                             MHD_OPTION_NOTIFY_CONNECTION, on_connection, &screen,
-                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, &screen,
+                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr,
                             MHD_OPTION_END);
     // clang-format on
 }

@@ -12,9 +12,9 @@ struct MHD_Daemon;
 
 namespace briskamot::server {
 
-/// Serves for as long as it lives. One thread of its own screens each new connection until its request's head is in,
-/// and another watches every connection after that and answers whichever request is whole, so an idle connection holds
-/// nothing up and the store needs no lock.
+/// Serves for as long as it lives, one request on each connection. One thread of its own screens each new connection
+/// until its request's head, and a chunked body, are in, and another watches every connection after that and answers
+/// whichever request is whole, so an idle connection holds nothing up and the store needs no lock.
 class http_server {
 public:
     /// Both must outlive the server, and nothing else may use them meanwhile. Throws `std::runtime_error`.

@@ -117,14 +117,6 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
     }
 }
 
-void request_screen::restart(int socket) {
-    const std::scoped_lock lock{mutex_};
-    const auto found = by_socket_.find(socket);
-    if (found == by_socket_.end() || found->second->cut_off) return;
-    found->second->deadline = clock::now() + limits_.request_time;
-    waiting_.splice(waiting_.end(), waiting_, found->second);
-}
-
 void request_screen::forget(int socket) {
     const std::scoped_lock lock{mutex_};
     if (const auto found = by_socket_.find(socket); found != by_socket_.end()) drop(found->second);
@@ -159,7 +151,7 @@ void request_screen::accept_all() {
 
 void request_screen::look_at(entry connection, bool ended, std::vector<entry>& whole) {
     const int socket = connection->socket;
-    char received[largest_head + 1];
+    char received[largest_head + largest_chunked_body + 1];
     const auto size = recv(socket, received, sizeof received, MSG_PEEK | MSG_DONTWAIT);
     if (size < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (size <= 0) {

@@ -1,6 +1,7 @@
-// The server's first look at each connection, before the HTTP library has it. It answers a malformed head of the first
-// request with an "error" object, and, over the connection's whole life, turns it away past a limit and cuts off a
-// request that is late. It only peeks at the bytes, so the library later reads the very same ones.
+// The server's first look at each connection, before the HTTP library has it. Each connection carries one request, so
+// the screen sees them all: it answers a malformed head, or a malformed chunked body, with an "error" object, turns a
+// connection away past a limit and cuts off a request that is late. It only peeks at the bytes, so the library later
+// reads the very same ones.
 #pragma once
 
 #include "server/listening_socket.h"
@@ -28,21 +29,18 @@ struct connection_limits {
 
 class request_screen {
 public:
-    /// Takes a connection whose head has come whole and sound, and from then on closes it. False if it could not,
-    /// having closed it all the same.
+    /// Takes a connection whose request has come far enough and sound, and from then on closes it. False if it could
+    /// not, having closed it all the same.
     using hand_over = std::function<bool(int socket, const sockaddr* address, socklen_t size)>;
 
-    /// Each request must arrive whole and be answered within `request_time` of the connection's start, or of the
-    /// answer to the request before it. The socket must outlive the screen. Throws `std::system_error`.
+    /// Each request must arrive whole and be answered within `request_time` of its connection's start. The socket must
+    /// outlive the screen. Throws `std::system_error`.
     request_screen(const listening_socket& socket, const connection_limits& limits);
     request_screen(const request_screen&) = delete;
     ~request_screen();
 
     /// Accepts and screens connections until `stop`.
     void serve(std::stop_token stop, const hand_over& to_library);
-
-    /// A request of a connection that was handed over has been answered, so the next one has all the time again.
-    void restart(int socket);
 
     /// Called before a connection that was handed over is closed, since its number is soon given to another one.
     void forget(int socket);
@@ -61,7 +59,7 @@ private:
     using entry = std::list<watched>::iterator;
 
     void accept_all();
-    /// Adds the connection to `whole` when its head is whole and sound.
+    /// Adds the connection to `whole` when its request has come far enough and sound.
     void look_at(entry connection, bool ended, std::vector<entry>& whole);
     void cut_off_the_late();
     void drop(entry connection);

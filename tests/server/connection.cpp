@@ -37,23 +37,6 @@ std::string connection::receive() const {
     return received;
 }
 
-std::string connection::receive_reply() const {
-    std::string received;
-    const auto is_whole = [&] {
-        const auto head_end = received.find("\r\n\r\n");
-        const auto length = received.find("Content-Length: ");
-        return head_end != std::string::npos && length < head_end &&
-               received.size() >= head_end + 4 + std::stoul(received.substr(length + 16));
-    };
-    char buffer[4096];
-    while (!is_whole()) {
-        const auto size = checked(recv(socket_, buffer, sizeof buffer, 0));
-        if (size == 0) throw std::runtime_error{"closed in the middle of a reply: " + received};
-        received.append(buffer, size);
-    }
-    return received;
-}
-
 bool connection::is_closed_within(std::chrono::milliseconds wait) const {
     pollfd watched{.fd = socket_, .events = POLLIN};
     if (checked(poll(&watched, 1, static_cast<int>(wait.count()))) == 0) return false;

@@ -23,9 +23,6 @@ public:
     /// Everything until the server closes the connection. Throws if it keeps silent instead.
     std::string receive() const;
 
-    /// One reply, on a connection that stays open. Throws if it does not come whole.
-    std::string receive_reply() const;
-
     /// Whether the server has closed it, or does within `wait`.
     bool is_closed_within(std::chrono::milliseconds wait) const;
 

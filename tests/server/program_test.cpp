@@ -37,6 +37,12 @@ std::string check_ana(std::string_view request_line, std::string_view headers) {
     return fmt::format("{}\r\nHost: test\r\n{}Content-Length: 3\r\n\r\nAna", request_line, headers);
 }
 
+/// The same in chunks, whose framing `chunks` gives.
+std::string check_ana_in_chunks(std::string_view chunks, std::string_view coding = "chunked") {
+    return fmt::format("POST /user/checkName HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: {}\r\n\r\n{}", coding,
+                       chunks);
+}
+
 /// The same, with a head of `size` bytes up to and with its blank line.
 std::string check_ana_with_head_of(std::size_t size) {
     const auto padded = [](std::size_t padding) {
@@ -209,24 +215,17 @@ struct program_in_a_hurry : program {
 
 TEST_F(program_in_a_hurry, a_request_that_trickles_in_is_cut_off) {
     const connection trickling{port};
-    const connection kept_alive{port};
     const auto slow = fmt::format("POST /user/checkName HTTP/1.1\r\nHost: test\r\nX-Padding: {:a<200}", "");
-    const auto ask = [&] {
-        kept_alive.send("POST /user/checkName HTTP/1.1\r\nHost: test\r\nContent-Length: 3\r\n\r\nAna");
-        EXPECT_THAT(kept_alive.receive_reply(), testing::EndsWith("\r\n\r\ntrue"));
-    };
     std::size_t sent = 0;
     for (; sent < slow.size() && !trickling.is_closed_within(std::chrono::milliseconds{100}); ++sent) {
         trickling.send(slow.substr(sent, 1));
-        ask();
+        EXPECT_EQ(post("/user/checkName", "Ana"), "true");
     }
     EXPECT_LT(sent, slow.size());
     EXPECT_GE(sent, 10) << "cut off long before its time";
-    // Each request of a connection that stays open has all the time again.
-    ask();
 }
 
-TEST_F(program, a_request_with_a_malformed_head_gets_an_error_object) {
+TEST_F(program, a_malformed_request_gets_an_error_object) {
     constexpr std::string_view checks = "POST /user/checkName HTTP/1.1";
     const std::pair<std::string, int> malformed[] = {
         {"GARBAGE\r\n\r\n", 400},
@@ -240,6 +239,12 @@ TEST_F(program, a_request_with_a_malformed_head_gets_an_error_object) {
         {check_ana(checks, "Content-Length: 99999999999999999999\r\n"), 413},
         {check_ana_with_head_of(largest_head + 1), 431},
         {check_ana_with_head_of(3 * largest_head), 431},
+        {check_ana_in_chunks("3\r\nAna!\r\n0\r\n\r\n"), 400},
+        {check_ana_in_chunks("3 \r\nAna\r\n0\r\n\r\n"), 400},
+        {check_ana_in_chunks(chunk("Ana") + "0x0\r\n\r\n"), 400},
+        {check_ana_in_chunks(chunk("Ana") + "0\r\nNo colon here\r\n\r\n"), 400},
+        {check_ana_in_chunks("10000000000000000\r\nAna\r\n0\r\n\r\n"), 413},
+        {check_ana_in_chunks(chunk("Ana") + chunk(""), "gzip"), 400},
     };
     for (const auto& [request, status] : malformed) EXPECT_THAT(exchange(request), is_refusal(status)) << request;
 
@@ -250,8 +255,17 @@ TEST_F(program, a_request_with_a_malformed_head_gets_an_error_object) {
         check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"),
         check_ana(checks, "Connection: close\r\nContent-Length: 03\r\n"),
         check_ana_with_head_of(largest_head),
+        check_ana_in_chunks(chunk("A") + chunk("na") + chunk("")),
+        check_ana_in_chunks("03;x=y\nAna\n0\nX-Trailer: 1\n\n", "Chunked"),
+        // The reply closes the connection, so the second request is never read.
+        check_ana(checks, "") + check_ana("POST /user/checkName HTTP/2.0", ""),
     };
     for (const auto& request : sound) EXPECT_THAT(exchange(request), testing::EndsWith("\r\n\r\ntrue")) << request;
+
+    // Past what is looked at, the rest is the library's to read.
+    std::string one_byte_chunks;
+    for (std::size_t i = 0; i < largest_body; ++i) one_byte_chunks += chunk("a");
+    EXPECT_THAT(exchange(check_ana_in_chunks(one_byte_chunks + chunk(""))), testing::EndsWith("\r\n\r\nfalse"));
 }
 
 TEST_F(program, a_big_body_is_refused_without_being_held) {
