@@ -62,7 +62,7 @@ TEST(vocabulary, french_and_spanish_have_about_their_sizes) {
 TEST(vocabulary, english) {
     expect_vocabulary(en,
                       "THE WAS CATS GOES TAKEN OXEN KEY QUIZ COLOR COLOUR LEANT CAFE APP BIO TECH EMOJI XENON "
-                      "NANA ZAG KOI RAD MAG ROOS REPOS ZEE KEG YEW LOUT SCUBA",
+                      "NANA ZAG KOI RAD MAG ROOS REPOS ZEE KEG YEW LOUT SCUBA REC SPOKED",
                       "LONDON JANE FBI DVD MRS ETC XIV III DIDN ISN OISEAU TIENE "
                       "ERT CAMIZE SITU VERSA HOCUS WHOAS AHEMS TANH REGEX NIMBY GOUDA TIPPEX WHITEY LIMEY YOB AIN TIS");
 }
