@@ -55,15 +55,16 @@ TEST(vocabulary, french_and_spanish_have_about_their_sizes) {
 }
 
 // What each refuses, in this order: names, initialisms, abbreviations, numerals, stubs, another language's words.
-// English then refuses what its dictionary's change of spelling made up, pieces of Latin phrases, plurals of cries,
-// abbreviations and brands written as words, slurs, and words cut short in speech.
+// English then refuses what its dictionary's change of spelling made up, pieces of Latin and other set phrases, plurals
+// of cries, abbreviations, acronyms and brands written as words, slurs, sneers at a class of people, and words cut
+// short in speech.
 
 TEST(vocabulary, english) {
     expect_vocabulary(en,
                       "THE WAS CATS GOES TAKEN OXEN KEY QUIZ COLOR COLOUR LEANT CAFE APP BIO TECH EMOJI XENON "
-                      "NANA ZAG KOI RAD MAG ROOS REPOS ZEE KEG YEW",
+                      "NANA ZAG KOI RAD MAG ROOS REPOS ZEE KEG YEW LOUT SCUBA REC SPOKED",
                       "LONDON JANE FBI DVD MRS ETC XIV III DIDN ISN OISEAU TIENE "
-                      "ERT CAMIZE SITU VERSA WHOAS AHEMS TANH REGEX GOUDA TIPPEX WHITEY LIMEY AIN TIS");
+                      "ERT CAMIZE SITU VERSA HOCUS WHOAS AHEMS TANH REGEX NIMBY GOUDA TIPPEX WHITEY LIMEY YOB AIN TIS");
 }
 
 TEST(vocabulary, french) {
