@@ -57,7 +57,7 @@ TEST(vocabulary, french_and_spanish_have_about_their_sizes) {
 // What each refuses, in this order: names, initialisms, abbreviations, numerals, stubs, another language's words.
 // English then refuses what its dictionary's change of spelling made up, pieces of Latin phrases, plurals of cries,
 // abbreviations and brands written as words, slurs, and words cut short in speech.
-// Spanish then refuses pieces of set phrases that say nothing alone.
+// Spanish then refuses pieces of set phrases that say nothing alone, and laughter written as in chats.
 
 TEST(vocabulary, english) {
     expect_vocabulary(en,
@@ -78,9 +78,9 @@ TEST(vocabulary, french) {
 TEST(vocabulary, spanish) {
     expect_vocabulary(es,
                       "CASAS TIENE FUE ERES GATOS ROJA EPOCA ENGANO GUERO SUENO DAMELO KILOS YOGA ETC SEG MAX FLACOS "
-                      "COSE NADABA PLAZO TIBIOS PELAN MOJABA MUELE HIELA MIMICA FIERO GUISAR SHOW ZAGA",
+                      "COSE NADABA PLAZO TIBIOS PELAN MOJABA MUELE HIELA MIMICA FIERO GUISAR SHOW ZAGA GUAU",
                       "MADRID PEDRO ZAMBIA ONU ADN SRA SRES AVDA AYTO LTDA PAG XIV III HER YES HAO WOULD OISEAU APP "
-                      "VILO PUTO"); // Slurs last.
+                      "VILO JAJA PUTO"); // Slurs last.
 }
 
 } // namespace
