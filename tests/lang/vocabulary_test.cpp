@@ -58,6 +58,7 @@ TEST(vocabulary, french_and_spanish_have_about_their_sizes) {
 // English then refuses what its dictionary's change of spelling made up, pieces of Latin and other set phrases, plurals
 // of cries, abbreviations, acronyms and brands written as words, slurs, sneers at a class of people, and words cut
 // short in speech.
+// Spanish then refuses pieces of set phrases that say nothing alone, and laughter written as in chats.
 
 TEST(vocabulary, english) {
     expect_vocabulary(en,
@@ -78,9 +79,9 @@ TEST(vocabulary, french) {
 TEST(vocabulary, spanish) {
     expect_vocabulary(es,
                       "CASAS TIENE FUE ERES GATOS ROJA EPOCA ENGANO GUERO SUENO DAMELO KILOS YOGA ETC SEG MAX FLACOS "
-                      "COSE NADABA PLAZO TIBIOS PELAN MOJABA MUELE HIELA MIMICA FIERO GUISAR",
-                      "MADRID PEDRO ZAMBIA ONU ADN SRA SRES AVDA AYTO LTDA PAG XIV III HER YES HAO WOULD OISEAU "
-                      "PUTO"); // Slurs last.
+                      "COSE NADABA PLAZO TIBIOS PELAN MOJABA MUELE HIELA MIMICA FIERO GUISAR SHOW ZAGA GUAU",
+                      "MADRID PEDRO ZAMBIA ONU ADN SRA SRES AVDA AYTO LTDA PAG XIV III HER YES HAO WOULD OISEAU APP "
+                      "VILO JAJA PUTO"); // Slurs last.
 }
 
 } // namespace
