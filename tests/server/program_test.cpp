@@ -131,6 +131,8 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
         {{"--database", file, "--port"}, "--port needs a value"},
         {{"--database", file, "--per-address", "0"}, "--per-address must be a number from 1 to 4294967295"},
         {{"--database", file, "--request-seconds", "-1"}, "--request-seconds must be a number from 1"},
+        {{"--database", file, "--ipv6-prefix", "129"}, "--ipv6-prefix must be a number from 1 to 128"},
+        {{"--database", file, "--trusted-proxy", "proxy.example"}, "--trusted-proxy must be an IPv4 or IPv6 address"},
         {{"--port", "0"}, "--database FILE is required"},
         {{"--verbose"}, "unknown option --verbose"},
     };
