@@ -1,10 +1,7 @@
 #include "connection.h"
 #include "flood.h"
-#include "game_requests.h"
-#include "rig/child_process.h"
+#include "program.h"
 #include "server/request_head.h"
-
-#include <gmock/gmock.h>
 
 #include <csignal>
 #include <filesystem>
@@ -17,81 +14,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-const user ana{1, "Ana"};
-
-std::string head(std::string_view request_line, std::string_view framing) {
-    return fmt::format("{} HTTP/1.1\r\nHost: test\r\nConnection: close\r\n{}\r\n\r\n", request_line, framing);
-}
-
-std::string chunk(std::string_view bytes) {
-    return fmt::format("{:x}\r\n{}\r\n", bytes.size(), bytes);
-}
-
-auto is_refusal(int status) {
-    return AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), HasSubstr("\r\n\r\n{\"error\":"));
-}
-
-/// A check of Ana's name, which is taken.
-std::string check_ana(std::string_view request_line, std::string_view headers) {
-    return fmt::format("{}\r\nHost: test\r\n{}Content-Length: 3\r\n\r\nAna", request_line, headers);
-}
-
-/// The same in chunks, whose framing `chunks` gives.
-std::string check_ana_in_chunks(std::string_view chunks, std::string_view coding = "chunked") {
-    return fmt::format("POST /user/checkName HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: {}\r\n\r\n{}", coding,
-                       chunks);
-}
-
-/// The same, with a head of `size` bytes up to and with its blank line.
-std::string check_ana_with_head_of(std::size_t size) {
-    const auto padded = [](std::size_t padding) {
-        return check_ana("POST /user/checkName HTTP/1.1",
-                         fmt::format("Connection: close\r\nX-Padding: {}\r\n", std::string(padding, 'a')));
-    };
-    return padded(size - (padded(0).size() - 3));
-}
-
-/// A running server that knows Ana.
-struct program : testing::Test {
-    /// The command that runs the server, to which its port and database are added.
-    explicit program(std::vector<std::string> server = {BRISKAMOT_SERVER_PROGRAM}) : command{std::move(server)} {
-        std::filesystem::create_directories(folder);
-        start();
-        post("/user/new", name_object(ana.name));
-    }
-
-    ~program() override { std::filesystem::remove_all(folder); }
-
-    /// On any free port the first time, and on the same one after that.
-    void start() {
-        std::vector arguments(command.begin() + 1, command.end());
-        arguments.insert(arguments.end(), {"--port", std::to_string(port), "--database", file});
-        process.emplace(command.front(), arguments);
-        const auto line = process->next_line();
-        ASSERT_THAT(line, StartsWith("Listening on http://127.0.0.1:"));
-        port = std::stoi(line.substr(line.rfind(':') + 1));
-    }
-
-    std::string exchange(std::string_view bytes) const {
-        const connection client{port};
-        client.send(bytes);
-        return client.receive();
-    }
-
-    std::string post(const std::string& path, const std::string& body) const {
-        const auto response = exchange(head("POST " + path, fmt::format("Content-Length: {}", body.size())) + body);
-        return response.substr(response.find("\r\n\r\n") + 4);
-    }
-
-    std::string post_score(int score) const { return post("/b_score/new", score_object(ana, score)); }
-
-    const std::vector<std::string> command;
-    const std::string folder = fmt::format("{}briskamot-server-{}", testing::TempDir(), getpid());
-    const std::string file = folder + "/scores.db";
-    int port = 0;
-    std::optional<child_process> process;
-};
 
 /// Behind a proxy, every connection comes from the proxy's address.
 struct program_behind_a_proxy : program {
