@@ -19,30 +19,32 @@ namespace {
 std::string_view reason_phrase(unsigned status) {
     switch (status) {
     case 413: return "Content Too Large";
+    case 414: return "URI Too Long";
     case 431: return "Request Header Fields Too Large";
     case 505: return "HTTP Version Not Supported";
     default: return "Bad Request";
     }
 }
 
-/// What the client sent and the server did not read would make closing reset the connection, and the client could
-/// lose the answer. A client that goes on sending may still get one.
-void discard_what_came(int socket) {
-    char buffer[4096];
-    for (int reads = 0; reads < 16 && recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0; ++reads) {
-    }
-}
-
-/// Nothing else has been sent on the connection, so the short answer fits in its buffer at once.
-void refuse(int socket, const reply& refusal) {
+/// Nothing else has been sent on the connection, so the short answer fits in its buffer at once. The connection is
+/// then read to its end: what the client sent and the server did not read would make closing reset it, and the client
+/// could lose the answer.
+void answer(int socket, const reply& refusal) {
     const auto bytes = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: {}"
                                    "\r\n\r\n{}",
                                    refusal.status, reason_phrase(refusal.status), refusal.content_type,
                                    refusal.body.size(), refusal.body);
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     shutdown(socket, SHUT_WR);
-    discard_what_came(socket);
-    close(socket);
+}
+
+/// Reads what has come of a connection that was answered, and forgets it. False once the client has closed it.
+bool discard_what_came(int socket) {
+    char buffer[16384];
+    for (int reads = 0; reads < 4; ++reads)
+        if (const auto size = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT); size <= 0)
+            return size < 0 && (errno == EAGAIN || errno == EINTR);
+    return true;
 }
 
 std::string address_of(const sockaddr_storage& peer) {
@@ -150,6 +152,7 @@ void request_screen::accept_all() {
 }
 
 void request_screen::look_at(entry connection, bool ended, std::vector<entry>& whole) {
+    if (connection->answered) return drain(connection);
     const int socket = connection->socket;
     char received[largest_head + largest_chunked_body + 1];
     const auto size = recv(socket, received, sizeof received, MSG_PEEK | MSG_DONTWAIT);
@@ -160,10 +163,12 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
         return;
     }
 
-    const auto check = check_head({received, static_cast<std::size_t>(size)});
+    const auto check = connection->head.read({received, static_cast<std::size_t>(size)});
     if (check.refusal) {
-        refuse(socket, *check.refusal);
-        drop(connection);
+        answer(socket, *check.refusal);
+        connection->answered = true;
+        wait_for_more_than(socket, 0);
+        drain(connection);
     } else if (check.whole) {
         wait_for_more_than(socket, 0);
         connection->with_library = true;
@@ -174,6 +179,12 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
     } else {
         wait_for_more_than(socket, static_cast<int>(size));
     }
+}
+
+void request_screen::drain(entry connection) {
+    if (discard_what_came(connection->socket)) return;
+    close(connection->socket);
+    drop(connection);
 }
 
 /// One that the library has is shut down, and the library closes it as it closes any other.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "server/listening_socket.h"
+#include "server/request_head.h"
 
 #include <sys/socket.h>
 
@@ -53,6 +54,9 @@ private:
         socklen_t peer_size;
         std::string address; ///< The peer's address without its port.
         clock::time_point deadline;
+        head_reader head;
+        /// Refused, and read to the end so that the client gets the answer.
+        bool answered = false;
         bool with_library = false;
         bool cut_off = false;
     };
@@ -61,6 +65,7 @@ private:
     void accept_all();
     /// Adds the connection to `whole` when its request has come far enough and sound.
     void look_at(entry connection, bool ended, std::vector<entry>& whole);
+    void drain(entry connection);
     void cut_off_the_late();
     void drop(entry connection);
 

@@ -169,6 +169,8 @@ TEST_F(program, a_malformed_request_gets_an_error_object) {
         {check_ana_in_chunks(chunk("Ana") + "0\r\nNo colon here\r\n\r\n"), 400},
         {check_ana_in_chunks("10000000000000000\r\nAna\r\n0\r\n\r\n"), 413},
         {check_ana_in_chunks(chunk("Ana") + chunk(""), "gzip"), 400},
+        // A folded line is glued to the header's name by the library, where nothing else would look for it.
+        {check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"), 400},
     };
     for (const auto& [request, status] : malformed) EXPECT_THAT(exchange(request), is_refusal(status)) << request;
 
@@ -176,7 +178,6 @@ TEST_F(program, a_malformed_request_gets_an_error_object) {
         check_ana("POST /user/checkName HTTP/1.0", ""),
         "\r\n" + check_ana(checks, "Connection: close\r\n"),
         "POST /user/checkName HTTP/1.1\nHost: test\nConnection: close\nContent-Length: 3\n\nAna",
-        check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"),
         check_ana(checks, "Connection: close\r\nContent-Length: 03\r\n"),
         check_ana_with_head_of(largest_head),
         check_ana_in_chunks(chunk("A") + chunk("na") + chunk("")),
@@ -186,10 +187,10 @@ TEST_F(program, a_malformed_request_gets_an_error_object) {
     };
     for (const auto& request : sound) EXPECT_THAT(exchange(request), testing::EndsWith("\r\n\r\ntrue")) << request;
 
-    // Past what is looked at, the rest is the library's to read.
+    // Framing that runs past what is looked at is refused, so the library reads none that the screen did not.
     std::string one_byte_chunks;
     for (std::size_t i = 0; i < largest_body; ++i) one_byte_chunks += chunk("a");
-    EXPECT_THAT(exchange(check_ana_in_chunks(one_byte_chunks + chunk(""))), testing::EndsWith("\r\n\r\nfalse"));
+    EXPECT_THAT(exchange(check_ana_in_chunks(one_byte_chunks + chunk(""))), is_refusal(413));
 }
 
 TEST_F(program, a_big_body_is_refused_without_being_held) {
