@@ -111,15 +111,20 @@ struct program_with_little_room : program {
         : program{{"prlimit", "--nofile=200:200", BRISKAMOT_SERVER_PROGRAM, "--per-address", "3"}} {}
 };
 
-TEST_F(program_with_little_room, a_connection_past_a_limit_is_closed_at_once) {
-    std::list<connection> held;
-    for (int i = 0; i < 3; ++i) held.emplace_back(port, "127.0.0.2");
-    EXPECT_TRUE(connection(port, "127.0.0.2").is_closed_within(connection::patience));
+TEST_F(program_with_little_room, a_connection_past_its_hosts_limit_is_turned_away_and_one_past_all_makes_room) {
+    std::list<connection> crowded;
+    for (int i = 0; i < 3; ++i) crowded.emplace_back(port, "127.0.0.2");
+    EXPECT_THAT(connection(port, "127.0.0.2").receive(), is_refusal(503));
     EXPECT_EQ(post("/user/checkName", "Ana"), "true");
 
-    // Each address in turn, until the server can take no more files.
-    for (int i = 0; i < 200; ++i) held.emplace_back(port, fmt::format("127.0.1.{}", i).c_str());
-    EXPECT_TRUE(connection(port).is_closed_within(connection::patience));
+    // Of its 200 files, the server keeps 64 for itself. Past what is left, the oldest connection of the host that holds
+    // the most gives its place.
+    std::list<connection> held;
+    for (int i = 0; i < 200 - 64 - 3; ++i) held.emplace_back(port, fmt::format("127.0.1.{}", i).c_str());
+    EXPECT_EQ(post("/user/checkName", "Ana"), "true");
+    EXPECT_THAT(crowded.front().receive(), is_refusal(503));
+    for (int i = 0; i < 100; ++i) held.emplace_back(port, fmt::format("127.0.2.{}", i).c_str());
+    EXPECT_EQ(post("/user/checkName", "Ana"), "true");
 
     held.clear();
     const auto answered = [&] {
