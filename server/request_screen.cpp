@@ -104,21 +104,19 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
         const int wait = connections_.empty() ? -1 : milliseconds_until(connections_.front().deadline);
         const int ready = epoll_wait(events_, events, events_per_turn, wait);
         take_back_forgotten();
-        bool newcomers = false;
         for (int i = 0; i < ready; ++i) {
             const int socket = events[i].data.fd;
             if (socket == wake_) {
                 eventfd_t count = 0;
                 eventfd_read(wake_, &count);
-            } else if (socket == listening_) {
-                newcomers = true;
             } else if (const auto found = by_socket_.find(socket); found != by_socket_.end()) {
                 look_at(found->second, events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR), whole);
             }
         }
         cut_off_the_late();
+        // In every turn, and not only in those where the listening socket's turn has come among thousands of others.
         // Last, since a newcomer may take the number or the place of a connection that the turn looked at.
-        if (newcomers) accept_some();
+        accept_some();
 
         for (const auto connection : whole)
             if (!to_library(connection->socket, reinterpret_cast<const sockaddr*>(&connection->peer),
