@@ -15,6 +15,10 @@ namespace briskamot::server {
 namespace {
 
 constexpr unsigned idle_seconds_allowed = 30;
+/// Each connection's head, and an entry for each of its header lines, query arguments and cookies, are held in memory
+/// of this size, taken when the library is handed the connection. A head at the screen's limits needs up to 36 KB;
+/// the default of 32 KB would not hold it.
+constexpr std::size_t memory_per_connection = 64 * 1024;
 
 MHD_Result send_reply(MHD_Connection* connection, reply what) {
     const std::unique_ptr<MHD_Response, void (*)(MHD_Response*)> response{
@@ -79,6 +83,7 @@ MHD_Daemon* start(score_store& store, request_screen& screen) {
     return MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
                             on_request, &store,
                             MHD_OPTION_CONNECTION_TIMEOUT, idle_seconds_allowed,
+                            MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,
                             MHD_OPTION_CONNECTION_LIMIT, std::numeric_limits<unsigned>::max(),
                             MHD_OPTION_NOTIFY_CONNECTION, on_connection, &screen,
                             MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr,

@@ -4,6 +4,7 @@
 #include "game_requests.h"
 
 #include <stdexcept>
+#include <thread>
 
 namespace briskamot::server {
 namespace {
@@ -20,7 +21,8 @@ bool ranks(const std::string& reply, int score) {
 
 } // namespace
 
-std::vector<std::chrono::microseconds> post_scores(int port, const user& player, int count, const char* source) {
+std::vector<std::chrono::microseconds> post_scores(int port, const user& player, int count, const char* source,
+                                                   std::chrono::milliseconds pause) {
     using clock = std::chrono::steady_clock;
     std::vector<std::chrono::microseconds> times;
     for (int score = 0; score < count; ++score) {
@@ -33,6 +35,7 @@ std::vector<std::chrono::microseconds> post_scores(int port, const user& player,
         times.push_back(std::chrono::duration_cast<std::chrono::microseconds>(clock::now() - started));
         if (!ranks(reply, score))
             throw std::runtime_error{fmt::format("score {} was not ranked: {:.300}", score, reply)};
+        std::this_thread::sleep_for(pause);
     }
     return times;
 }
