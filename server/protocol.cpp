@@ -45,7 +45,7 @@ reply log_in(score_store& store, std::string_view body) {
 }
 
 reply new_user(score_store& store, std::string_view body) {
-    const auto name = read_name_object(body);
+    const auto name = read_new_name(body);
     return user_reply(is_allowed_name(name) ? store.add_user(name) : std::nullopt);
 }
 
