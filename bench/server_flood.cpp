@@ -50,8 +50,9 @@ void post_beside_a_flood(benchmark::State& state) {
     const listening_socket socket{"127.0.0.1", 0};
     score_store store{folder / "scores.db"};
     const auto ana = store.add_user("Ana").value();
+    front_desk desk{store, {}, {.score_posts = {1'000'000, 1'000'000}, .registrations = {1, 1}}};
     const http_server http{
-        socket, store, {.per_address = 32, .total = 10'000, .request_time = std::chrono::seconds{10}}};
+        socket, desk, {.per_address = 32, .total = 10'000, .request_time = std::chrono::seconds{10}}};
     const int port = std::stoi(socket.url().substr(socket.url().rfind(':') + 1));
 
     timed_posts quiet{port, ana};
