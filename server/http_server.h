@@ -19,9 +19,13 @@ class http_server {
 public:
     /// Both must outlive the server, and nothing else may use them meanwhile. Throws `std::runtime_error`.
     http_server(const listening_socket& socket, front_desk& desk, const connection_limits& limits);
+    ~http_server();
+
+    struct answering; ///< What the library's thread answers with.
 
 private:
     request_screen screen_;
+    std::unique_ptr<answering> answering_; ///< Before the library, which uses it until it stops.
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
     std::jthread screening_; ///< Last, so that it starts when the library is ready and stops before it.
 };
