@@ -72,7 +72,8 @@ void post_beside_a_flood(benchmark::State& state, const attack& hostile) {
     const listening_socket socket{"127.0.0.1", 0};
     score_store store{folder / "scores.db"};
     const auto ana = store.add_user("Ana").value();
-    const http_server http{socket, store, {.per_host = 32, .total = hostile.places, .request_time = 10s}};
+    front_desk desk{store, {}, {.score_posts = {1'000'000, 1'000'000}, .registrations = {1, 1}}};
+    const http_server http{socket, desk, {.per_host = 32, .total = hostile.places, .request_time = 10s}};
     const int port = std::stoi(socket.url().substr(socket.url().rfind(':') + 1));
 
     timed_posts quiet{port, ana};

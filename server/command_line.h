@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/client_host.h"
+#include "server/write_budget.h"
 
 #include <cstdint>
 #include <span>
@@ -33,12 +34,6 @@ Keeps BRISKAMOT's player names and world rankings, and shows them at /rankings.
   --help                      show this text
 )";
 
-/// A token bucket: up to `burst` at once, and `per_second` more as time goes by.
-struct write_budget {
-    double per_second = 0;
-    unsigned burst = 0;
-};
-
 struct command_line {
     std::string database_file;
     std::uint16_t port = 8737;
@@ -47,6 +42,9 @@ struct command_line {
     unsigned request_seconds = 10;
     unsigned max_connections = 2048;
     host_rules hosts;
+    // A class of thirty behind one school's address, each finishing a level a minute, posts 30 scores a minute and
+    // registers 30 names once, all at the same moment at worst. A flood is held to a score a second and a name a
+    // minute.
     write_budget score_posts{.per_second = 60 / 60.0, .burst = 120};
     write_budget registrations{.per_second = 60 / 3600.0, .burst = 60};
     bool help = false;

@@ -50,7 +50,8 @@ void serve(const command_line& options) {
                                    .hosts = options.hosts};
     const listening_socket socket{options.address, options.port};
     score_store store{options.database_file};
-    const http_server http{socket, store, limits};
+    front_desk desk{store, options.hosts, {.score_posts = options.score_posts, .registrations = options.registrations}};
+    const http_server http{socket, desk, limits};
     std::cout << "Listening on " << socket.url() << std::endl;
 
     int received = 0;
