@@ -1,5 +1,8 @@
-// A score post beside one host's flood of connections, against a post without it: `ratio` should stay near 1.
-// The flood is 3,000 silent connections and 200 that trickle in a byte a second, all from 127.0.0.2.
+// A score post beside a flood of connections, against a post without it: each `ratio` should stay near 1.
+//   one_host:      3,000 silent connections and 200 that trickle in a byte a second, all from 127.0.0.2.
+//   many_hosts:    32 silent connections from each of 110 hosts, past the server's 2,048 places.
+//   growing_heads: 30 connections from each of 100 hosts, whose heads come nearly whole and then grow by a byte twenty
+//                  times a second.
 #include "server/http_server.h"
 #include "tests/server/flood.h"
 #include "tests/server/game_requests.h"
@@ -7,21 +10,27 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
 #include <thread>
 
 namespace briskamot::server {
 namespace {
 
 using clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 class timed_posts {
 public:
     explicit timed_posts(int port, const user& player) : port_{port}, player_{player} {}
 
-    /// Posts one after the other for `how_long`.
-    void post_for(clock::duration how_long) {
-        for (const auto end = clock::now() + how_long; clock::now() < end;) {
+    /// Posts one after the other for `how_long`, and `most` at most.
+    void post_for(clock::duration how_long, int most) {
+        const auto end = clock::now() + how_long;
+        for (int posted = 0; posted < most && clock::now() < end; ++posted) {
             const auto body = score_object(player_, posts_ % 1500);
             const auto start = clock::now();
             const connection client{port_};
@@ -43,27 +52,40 @@ private:
     std::chrono::duration<double> spent_{};
 };
 
+std::vector<std::string> hosts(std::string_view pattern, int count) {
+    std::vector<std::string> all;
+    for (int i = 1; i <= count; ++i) all.push_back(fmt::format(fmt::runtime(pattern), i));
+    return all;
+}
+
+struct attack {
+    unsigned places;
+    /// Each post beside the many hosts takes the place of one of their connections, which are not opened again.
+    int most_posts;
+    std::function<std::shared_ptr<const void>(int port)> start;
+};
+
 /// The two kinds of post take turns, so that whatever else the machine is doing slows both alike.
-void post_beside_a_flood(benchmark::State& state) {
+void post_beside_a_flood(benchmark::State& state, const attack& hostile) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("briskamot-bench-{}", getpid());
     std::filesystem::create_directories(folder);
     const listening_socket socket{"127.0.0.1", 0};
     score_store store{folder / "scores.db"};
     const auto ana = store.add_user("Ana").value();
-    const http_server http{
-        socket, store, {.per_address = 32, .total = 10'000, .request_time = std::chrono::seconds{10}}};
+    front_desk desk{store, {}, {.score_posts = {1'000'000, 1'000'000}, .registrations = {1, 1}}};
+    const http_server http{socket, desk, {.per_host = 32, .total = hostile.places, .request_time = 10s}};
     const int port = std::stoi(socket.url().substr(socket.url().rfind(':') + 1));
 
     timed_posts quiet{port, ana};
     timed_posts flooded{port, ana};
     for ([[maybe_unused]] auto turn : state) {
         {
-            const flood hostile{port, "127.0.0.2", 3000, 200};
-            flooded.post_for(std::chrono::milliseconds{1500});
+            const auto flood = hostile.start(port);
+            flooded.post_for(1500ms, hostile.most_posts);
         }
         // Until the server has closed what the flood left.
-        std::this_thread::sleep_for(std::chrono::milliseconds{200});
-        quiet.post_for(std::chrono::milliseconds{1500});
+        std::this_thread::sleep_for(200ms);
+        quiet.post_for(1500ms, hostile.most_posts);
     }
     state.counters["ms/post"] = quiet.milliseconds_a_post();
     state.counters["ms/post@flood"] = flooded.milliseconds_a_post();
@@ -71,7 +93,26 @@ void post_beside_a_flood(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(post_beside_a_flood)->Iterations(4)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(post_beside_a_flood, one_host,
+                  attack{10'000, INT_MAX,
+                         [](int port) { return std::make_shared<const flood>(port, "127.0.0.2", 3000, 200); }})
+    ->Iterations(4)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(post_beside_a_flood, many_hosts,
+                  attack{2048, 500,
+                         [](int port) {
+                             return std::make_shared<const std::list<connection>>(
+                                 idle_connections(port, hosts("127.1.0.{}", 110), 32));
+                         }})
+    ->Iterations(4)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(post_beside_a_flood, growing_heads,
+                  attack{4000, INT_MAX,
+                         [](int port) {
+                             return std::make_shared<const growing_heads>(port, hosts("127.0.3.{}", 100), 30, 50ms);
+                         }})
+    ->Iterations(4)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace briskamot::server

@@ -14,12 +14,19 @@ namespace {
 }
 
 template <class Number>
-Number parse_number(std::string_view option, std::string_view text, Number least = 0) {
+Number parse_number(std::string_view option, std::string_view text, Number least = 0,
+                    Number most = std::numeric_limits<Number>::max()) {
     Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || number < least)
-        misuse(fmt::format("{} must be a number from {} to {}", option, least, std::numeric_limits<Number>::max()));
+    if (error != std::errc{} || end != text.data() + text.size() || number < least || number > most)
+        misuse(fmt::format("{} must be a number from {} to {}", option, least, most));
     return number;
+}
+
+ip_address parse_address(std::string_view option, std::string_view text) {
+    const auto address = parse_ip_address(text);
+    if (!address) misuse(fmt::format("{} must be an IPv4 or IPv6 address", option));
+    return *address;
 }
 
 } // namespace
@@ -41,6 +48,20 @@ command_line parse_command_line(std::span<const char* const> arguments) {
             options.per_address = parse_number(option, value(), 1u);
         else if (option == "--request-seconds")
             options.request_seconds = parse_number(option, value(), 1u);
+        else if (option == "--max-connections")
+            options.max_connections = parse_number(option, value(), 1u);
+        else if (option == "--ipv6-prefix")
+            options.hosts.ipv6_prefix = parse_number<unsigned>(option, value(), 1u, 128u);
+        else if (option == "--trusted-proxy")
+            options.hosts.trusted_proxies.push_back(parse_address(option, value()));
+        else if (option == "--posts-per-minute")
+            options.score_posts.per_second = parse_number(option, value(), 1u) / 60.0;
+        else if (option == "--post-burst")
+            options.score_posts.burst = parse_number(option, value(), 1u);
+        else if (option == "--registrations-per-hour")
+            options.registrations.per_second = parse_number(option, value(), 1u) / 3600.0;
+        else if (option == "--registration-burst")
+            options.registrations.burst = parse_number(option, value(), 1u);
         else if (option == "--bind")
             options.address = value();
         else

@@ -1,6 +1,9 @@
 // The options of briskamot-server.
 #pragma once
 
+#include "server/client_host.h"
+#include "server/write_budget.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,16 +12,26 @@
 namespace briskamot::server {
 
 inline constexpr std::string_view usage = R"(Usage: briskamot-server --database FILE [--port N] [--bind ADDRESS]
-                        [--per-address N] [--request-seconds N]
+                        [--per-address N] [--request-seconds N] [--max-connections N]
+                        [--ipv6-prefix N] [--trusted-proxy ADDRESS]...
+                        [--posts-per-minute N] [--post-burst N]
+                        [--registrations-per-hour N] [--registration-burst N]
 
 Keeps BRISKAMOT's player names and world rankings, and shows them at /rankings.
 
-  --database FILE      the SQLite file that holds them; created if it is missing
-  --port N             the port to listen on (default 8737; 0 takes any free one)
-  --bind ADDRESS       the IPv4 or IPv6 address to listen on (default 127.0.0.1)
-  --per-address N      the connections that one client address may hold open at once (default 32)
-  --request-seconds N  the time in which a request must arrive whole (default 10)
-  --help               show this text
+  --database FILE             the SQLite file that holds them; created if it is missing
+  --port N                    the port to listen on (default 8737; 0 takes any free one)
+  --bind ADDRESS              the IPv4 or IPv6 address to listen on (default 127.0.0.1)
+  --per-address N             the connections that one client host may hold open at once (default 32)
+  --request-seconds N         the time in which a request must arrive whole (default 10)
+  --max-connections N         the connections held open at once, at most (default 2048)
+  --ipv6-prefix N             the leading bits that name an IPv6 client host (default 64)
+  --trusted-proxy ADDRESS     a proxy whose X-Forwarded-For names the client; may be given again
+  --posts-per-minute N        the scores that one host may post each minute, once its burst is spent (default 60)
+  --post-burst N              the scores that one host may post at once (default 120)
+  --registrations-per-hour N  the names that one host may register each hour, once its burst is spent (default 60)
+  --registration-burst N      the names that one host may register at once (default 60)
+  --help                      show this text
 )";
 
 struct command_line {
@@ -27,6 +40,13 @@ struct command_line {
     std::string address = "127.0.0.1";
     unsigned per_address = 32;
     unsigned request_seconds = 10;
+    unsigned max_connections = 2048;
+    host_rules hosts;
+    // A class of thirty behind one school's address, each finishing a level a minute, posts 30 scores a minute and
+    // registers 30 names once, all at the same moment at worst. A flood is held to a score a second and a name a
+    // minute.
+    write_budget score_posts{.per_second = 60 / 60.0, .burst = 120};
+    write_budget registrations{.per_second = 60 / 3600.0, .burst = 60};
     bool help = false;
 };
 

@@ -43,12 +43,15 @@ unsigned connections_allowed(rlim_t open_files) {
 
 void serve(const command_line& options) {
     const auto stop_signals = block_stop_signals();
-    const connection_limits limits{.per_address = options.per_address,
-                                   .total = connections_allowed(raise_open_file_limit()),
-                                   .request_time = std::chrono::seconds{options.request_seconds}};
+    const connection_limits limits{.per_host = options.per_address,
+                                   .total =
+                                       std::min(connections_allowed(raise_open_file_limit()), options.max_connections),
+                                   .request_time = std::chrono::seconds{options.request_seconds},
+                                   .hosts = options.hosts};
     const listening_socket socket{options.address, options.port};
     score_store store{options.database_file};
-    const http_server http{socket, store, limits};
+    front_desk desk{store, options.hosts, {.score_posts = options.score_posts, .registrations = options.registrations}};
+    const http_server http{socket, desk, limits};
     std::cout << "Listening on " << socket.url() << std::endl;
 
     int received = 0;

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace briskamot::server {
 namespace {
 
@@ -45,7 +47,7 @@ reply log_in(score_store& store, std::string_view body) {
 }
 
 reply new_user(score_store& store, std::string_view body) {
-    const auto name = read_name_object(body);
+    const auto name = read_new_name(body);
     return user_reply(is_allowed_name(name) ? store.add_user(name) : std::nullopt);
 }
 
@@ -57,31 +59,42 @@ reply new_score(score_store& store, std::string_view body) {
 }
 
 reply show_rankings(score_store& store, std::string_view) {
-    return {.content_type = "text/html; charset=utf-8", .body = rankings_page(store)};
+    return {.content_type = std::string{rankings_page_type}, .body = rankings_page(store)};
 }
 
 struct route {
     std::string_view method;
     std::string_view path;
     reply (*handle)(score_store&, std::string_view body);
+    request_kind kind = request_kind::read;
 };
 
 constexpr route routes[] = {
     {"POST", "/checkConnection", check_connection},
     {"POST", "/user/checkName", check_name},
     {"POST", "/user/login", log_in},
-    {"POST", "/user/new", new_user},
-    {"POST", "/b_score/new", new_score},
-    {"GET", "/rankings", show_rankings},
+    {"POST", "/user/new", new_user, request_kind::registration},
+    {"POST", "/b_score/new", new_score, request_kind::score_post},
+    {"GET", "/rankings", show_rankings, request_kind::rankings_page},
 };
 
+const route* route_of(const request& asked) {
+    const auto found = std::ranges::find_if(
+        routes, [&](const route& known) { return known.method == asked.method && known.path == asked.path; });
+    return found == std::end(routes) ? nullptr : found;
+}
+
 } // namespace
+
+request_kind kind_of(const request& asked) {
+    const auto* known = route_of(asked);
+    return known ? known->kind : request_kind::read;
+}
 
 reply answer(score_store& store, const request& asked) {
     if (asked.body.size() > largest_body) return body_too_large();
     try {
-        for (const auto& [method, path, handle] : routes)
-            if (method == asked.method && path == asked.path) return handle(store, asked.body);
+        if (const auto* known = route_of(asked)) return known->handle(store, asked.body);
         return refusal(404, "no such request");
     } catch (const bad_request& fault) {
         return refusal(400, fault.what());

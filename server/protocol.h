@@ -3,6 +3,10 @@
 
 #include "server/score_store.h"
 
+#include <chrono>
+#include <memory>
+#include <optional>
+
 namespace briskamot::server {
 
 inline constexpr std::size_t largest_body = 4096;
@@ -17,7 +21,16 @@ struct reply {
     unsigned status = 200;
     std::string content_type = "application/json";
     std::string body;
+    /// A body that many replies share, such as the rankings page, sent in place of `body`.
+    std::shared_ptr<const std::string> shared_body;
+    /// Sent as Retry-After, on a refusal that waiting lifts.
+    std::optional<std::chrono::seconds> retry_after;
 };
+
+/// What a request costs beyond its answer: a row that stays, or a read of every ranking.
+enum class request_kind { read, registration, score_post, rankings_page };
+
+request_kind kind_of(const request& asked);
 
 /// Bad input gets a refusal and changes nothing. Throws only when the store fails.
 reply answer(score_store& store, const request& asked);

@@ -82,4 +82,14 @@ std::string rankings_page(score_store& store) {
     return html + "</html>\n";
 }
 
+std::shared_ptr<const std::string> rankings_cache::page(clock::time_point now) {
+    constexpr std::chrono::seconds rebuilt_at_most_every{1};
+    if (!page_ || (stale_ && now - built_ >= rebuilt_at_most_every)) {
+        page_ = std::make_shared<const std::string>(rankings_page(store_));
+        built_ = now;
+        stale_ = false;
+    }
+    return page_;
+}
+
 } // namespace briskamot::server

@@ -1,6 +1,7 @@
 #include "server/request_bodies.h"
 
 #include "server/languages.h"
+#include "server/names.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -61,6 +62,12 @@ std::string language(const json& object, const char* key) {
 
 std::string read_name_object(std::string_view body) {
     return text(parse(body), "userName");
+}
+
+std::string read_new_name(std::string_view body) {
+    const auto name = read_name_object(body);
+    if (auto fault = lookalike_fault(name)) throw bad_request{std::move(*fault)};
+    return composed(name).value();
 }
 
 posted_score read_score_object(std::string_view body) {

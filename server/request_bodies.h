@@ -21,6 +21,10 @@ struct posted_score {
 /// The name is valid UTF-8, since nothing else is JSON. Throws `bad_request`.
 std::string read_name_object(std::string_view body);
 
+/// The name to register, in its composed form, which is how it is kept. Throws `bad_request` for a body that is no
+/// name object, and for a name that would pass for another or for none.
+std::string read_new_name(std::string_view body);
+
 /// Mode, level, language and score are in range; the player is only a claim. Throws `bad_request`.
 posted_score read_score_object(std::string_view body);
 

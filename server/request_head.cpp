@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 
 namespace briskamot::server {
 namespace {
@@ -17,6 +16,16 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool is_hex_digit(char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+/// What HTTP calls a token: the library reads a name with anything else in it, a NUL among them, otherwise.
+bool is_name_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) ||
+           std::string_view{"!#$%&'*+-.^_`|~"}.find(c) != std::string_view::npos;
+}
+
 std::string_view without_leading_blanks(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
 }
@@ -26,15 +35,16 @@ bool same_name(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-/// Cuts the next line off `text`, without its line feed and one carriage return before it. Nothing if no line feed
-/// has come yet.
-std::optional<std::string_view> next_line(std::string_view& text) {
-    const auto end = text.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;
-    auto line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
+head_check refused(reply refusal) {
+    return {.refusal = std::move(refusal)};
+}
+
+/// The library keeps each argument of the query, which it splits at every '&' after the first '?'.
+std::size_t query_arguments(std::string_view target) {
+    const auto query = target.find('?');
+    return query == std::string_view::npos
+               ? 0
+               : 1 + static_cast<std::size_t>(std::ranges::count(target.substr(query), '&'));
 }
 
 /// METHOD SP TARGET SP HTTP/1.x. The target runs from the first space to the last, as the library reads it.
@@ -48,6 +58,20 @@ std::optional<reply> check_request_line(std::string_view line) {
     if (first == 0 || target.find_first_not_of(' ') == std::string_view::npos || !is_version)
         return refusal(400, "the request line is not METHOD TARGET HTTP/1.1");
     if (version[5] != '1') return refusal(505, fmt::format("{} is not spoken here, only HTTP/1.1", version));
+    if (query_arguments(target) > most_query_arguments)
+        return refusal(414, fmt::format("the query has more than {} arguments", most_query_arguments));
+    return std::nullopt;
+}
+
+/// NAME: VALUE, for a header or a trailer. A line that begins with a blank goes on the one before it, and the library
+/// glues it to that one's name, where nothing else would look for it; HTTP/1.1 allows such a line to be refused.
+std::optional<reply> check_field_line(std::string_view line, std::string_view what) {
+    if (is_blank(line.front())) return refusal(400, fmt::format("a {} line is folded onto the one before it", what));
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos) return refusal(400, fmt::format("a {} line has no colon", what));
+    const auto name = line.substr(0, colon);
+    if (name.empty() || !std::ranges::all_of(name, is_name_character))
+        return refusal(400, fmt::format("a {} has no name, or a character in it that no name may hold", what));
     return std::nullopt;
 }
 
@@ -62,97 +86,137 @@ std::optional<reply> read_length(std::string_view value, std::optional<std::uint
     return std::nullopt;
 }
 
-/// How the body is told apart from what follows it.
-struct framing {
-    std::optional<std::uint64_t> length;
-    bool chunked = false;
-};
-
 /// Chunked is the one transfer coding understood; the library would wait for the end of any other body that never
 /// comes.
-std::optional<reply> read_coding(std::string_view value, framing& body) {
-    value = without_leading_blanks(value);
-    if (!same_name(value, "chunked")) return refusal(400, "Transfer-Encoding is not chunked");
+std::optional<reply> read_coding(std::string_view value, body_framing& body) {
+    if (!same_name(without_leading_blanks(value), "chunked")) return refusal(400, "Transfer-Encoding is not chunked");
     body.chunked = true;
     return std::nullopt;
 }
 
-/// NAME: VALUE, or a line that goes on the one before it.
-std::optional<reply> check_header_line(std::string_view line, framing& body) {
-    if (is_blank(line.front())) return std::nullopt;
-    const auto colon = line.find(':');
-    if (colon == std::string_view::npos) return refusal(400, "a header line has no colon");
-    const auto name = line.substr(0, colon);
-    if (name.empty() || std::ranges::any_of(name, is_blank))
-        return refusal(400, "a header has no name, or a blank in it");
-    const auto value = line.substr(colon + 1);
-    if (same_name(name, "Content-Length")) return read_length(value, body.length);
-    return same_name(name, "Transfer-Encoding") ? read_coding(value, body) : std::nullopt;
-}
-
-/// Each line as soon as it has come whole. Leaves in `head` what follows it.
-head_check check_lines(std::string_view& head, framing& body) {
-    auto line = next_line(head);
-    while (line && line->empty()) line = next_line(head); // Blank lines before a request are allowed.
-    if (!line) return {};
-    if (auto refused = check_request_line(*line)) return {.refusal = std::move(refused)};
-
-    while ((line = next_line(head)))
-        if (line->empty())
-            return {.whole = true};
-        else if (auto refused = check_header_line(*line, body))
-            return {.refusal = std::move(refused)};
-    return {};
-}
-
-bool is_hex_digit(char c) {
-    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-/// SIZE[;EXTENSION], its data and a line end, for each chunk; then the last one, of size 0, trailer lines NAME: VALUE
-/// and a blank line. A body that grows past the largest one is whole as far as this goes.
-head_check check_chunks(std::string_view body) {
-    std::uint64_t size = 0;
-    for (std::uint64_t total = 0;; total += size) {
-        const auto line = next_line(body);
-        if (!line) return {};
-        const auto digits = line->substr(0, line->find(';'));
-        if (digits.empty() || !std::ranges::all_of(digits, is_hex_digit))
-            return {.refusal = refusal(400, "a chunk's size is not a hexadecimal number")};
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), size, 16).ec != std::errc{})
-            return {.refusal = body_too_large()};
-        if (size == 0) break;
-        if (size > largest_body - total) return {.whole = true};
-        if (body.size() < size) return {};
-        // Its data ends with a line end, as every line does: CR LF, or a line feed alone.
-        body.remove_prefix(size);
-        if (body.empty() || body == "\r") return {};
-        if (!body.starts_with('\n') && !body.starts_with("\r\n"))
-            return {.refusal = refusal(400, "a chunk is longer than its size")};
-        body.remove_prefix(body.starts_with('\n') ? 1 : 2);
-    }
-    while (const auto line = next_line(body))
-        if (line->empty())
-            return {.whole = true};
-        else if (is_blank(line->front()) || line->find(':') == std::string_view::npos)
-            return {.refusal = refusal(400, "a trailer line is not NAME: VALUE")};
-    return {};
+/// The library splits a Cookie header at each ';' and ','.
+unsigned cookies_in(std::string_view value) {
+    return 1 + static_cast<unsigned>(std::ranges::count_if(value, [](char c) { return c == ';' || c == ','; }));
 }
 
 } // namespace
 
-head_check check_head(std::string_view received) {
-    auto rest = received.substr(0, largest_head);
-    framing body;
-    auto check = check_lines(rest, body);
-    if (!check.whole && !check.refusal && received.size() > largest_head)
-        check.refusal = refusal(431, fmt::format("the request's head is longer than {} bytes", largest_head));
-    if (!check.whole || !body.chunked) return check;
+head_check head_reader::read(std::string_view received) {
+    while (part_ != part::done) {
+        const auto line = next_line(received.substr(0, limit()));
+        if (!line) break;
+        if (auto decided = read_line(*line, received)) {
+            verdict_ = std::move(*decided);
+            part_ = part::done;
+        }
+    }
+    if (part_ != part::done && received.size() > limit()) {
+        verdict_ = refused(part_ == part::request_line || part_ == part::header_lines
+                               ? refusal(431, fmt::format("the request's head is longer than {} bytes", largest_head))
+                               : refusal(413, fmt::format("the chunked body is longer than {} bytes with its framing",
+                                                          largest_chunked_body)));
+        part_ = part::done;
+    }
+    return verdict_;
+}
 
-    const auto chunks = received.substr(static_cast<std::size_t>(rest.data() - received.data()));
-    check = check_chunks(chunks.substr(0, largest_chunked_body));
-    check.whole = check.whole || (!check.refusal && chunks.size() > largest_chunked_body);
-    return check;
+std::optional<std::string_view> head_reader::forwarded_for(std::string_view received) const {
+    if (!forwarded_for_) return std::nullopt;
+    return received.substr(forwarded_for_->start, forwarded_for_->size);
+}
+
+/// Without its line feed and one carriage return before it. Nothing if no line feed has come yet.
+std::optional<std::string_view> head_reader::next_line(std::string_view received) {
+    const auto end = received.find('\n', sought_);
+    if (end == std::string_view::npos) {
+        sought_ = std::max(sought_, received.size());
+        return std::nullopt;
+    }
+    auto line = received.substr(line_start_, end - line_start_);
+    line_start_ = sought_ = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+std::optional<head_check> head_reader::read_line(std::string_view line, std::string_view received) {
+    switch (part_) {
+    case part::request_line:
+        if (line.empty()) return std::nullopt; // Blank lines before a request are allowed.
+        part_ = part::header_lines;
+        if (auto refusal = check_request_line(line)) return refused(std::move(*refusal));
+        return std::nullopt;
+    case part::header_lines: return line.empty() ? read_end_of_head() : read_header_line(line, received);
+    case part::chunk_size: return read_chunk_size(line);
+    case part::chunk_end:
+        // Its data ends with a line end, as every line does: CR LF, or a line feed alone.
+        if (!line.empty()) return refused(refusal(400, "a chunk is longer than its size"));
+        part_ = part::chunk_size;
+        return std::nullopt;
+    case part::trailer_lines: return line.empty() ? head_check{.whole = true} : read_trailer_line(line);
+    case part::done: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<head_check> head_reader::read_header_line(std::string_view line, std::string_view received) {
+    if (auto fault = read_field_line(line, "header")) return refused(std::move(*fault));
+    const auto colon = line.find(':');
+    const auto name = line.substr(0, colon);
+    const auto value = line.substr(colon + 1);
+    std::optional<reply> fault;
+    if (same_name(name, "Content-Length"))
+        fault = read_length(value, body_.length);
+    else if (same_name(name, "Transfer-Encoding"))
+        fault = read_coding(value, body_);
+    else if (same_name(name, "Cookie") && (cookies_ += cookies_in(value)) > most_cookies)
+        fault = refusal(431, fmt::format("the head has more than {} cookies", most_cookies));
+    else if (same_name(name, "X-Forwarded-For"))
+        forwarded_for_ = place{static_cast<std::size_t>(value.data() - received.data()), value.size()};
+    if (fault) return refused(std::move(*fault));
+    return std::nullopt;
+}
+
+/// A request with both a length and a coding could be read by their length or by their chunks.
+std::optional<head_check> head_reader::read_end_of_head() {
+    if (body_.length && body_.chunked)
+        return refused(refusal(400, "a request has both Content-Length and Transfer-Encoding"));
+    if (!body_.chunked) return head_check{.whole = true};
+    body_start_ = line_start_;
+    part_ = part::chunk_size;
+    return std::nullopt;
+}
+
+/// SIZE[;EXTENSION], then its data and a line end; then the last one, of size 0, trailer lines NAME: VALUE and a
+/// blank line.
+std::optional<head_check> head_reader::read_chunk_size(std::string_view line) {
+    const auto digits = line.substr(0, line.find(';'));
+    if (digits.empty() || !std::ranges::all_of(digits, is_hex_digit))
+        return refused(refusal(400, "a chunk's size is not a hexadecimal number"));
+    std::uint64_t size = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), size, 16).ec != std::errc{} ||
+        size > largest_body - body_size_)
+        return refused(body_too_large());
+    body_size_ += size;
+    part_ = size == 0 ? part::trailer_lines : part::chunk_end;
+    line_start_ = sought_ = line_start_ + size;
+    return std::nullopt;
+}
+
+std::optional<head_check> head_reader::read_trailer_line(std::string_view line) {
+    if (auto fault = read_field_line(line, "trailer")) return refused(std::move(*fault));
+    return std::nullopt;
+}
+
+/// Trailers are kept as headers are.
+std::optional<reply> head_reader::read_field_line(std::string_view line, std::string_view what) {
+    if (++field_lines_ > most_header_lines)
+        return refusal(431, fmt::format("the request has more than {} header and trailer lines", most_header_lines));
+    return check_field_line(line, what);
+}
+
+std::size_t head_reader::limit() const {
+    return part_ == part::request_line || part_ == part::header_lines ? largest_head
+                                                                      : body_start_ + largest_chunked_body;
 }
 
 } // namespace briskamot::server

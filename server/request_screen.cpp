@@ -1,10 +1,7 @@
 #include "server/request_screen.h"
 
-#include "server/request_head.h"
-
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -16,41 +13,47 @@
 namespace briskamot::server {
 namespace {
 
+/// So that a flood of newcomers cannot take a whole turn from the connections already there, nor the other way round.
+constexpr int accepts_per_turn = 64;
+constexpr int events_per_turn = 256;
+
 std::string_view reason_phrase(unsigned status) {
     switch (status) {
     case 413: return "Content Too Large";
+    case 414: return "URI Too Long";
     case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
     case 505: return "HTTP Version Not Supported";
     default: return "Bad Request";
     }
 }
 
-/// What the client sent and the server did not read would make closing reset the connection, and the client could
-/// lose the answer. A client that goes on sending may still get one.
-void discard_what_came(int socket) {
-    char buffer[4096];
-    for (int reads = 0; reads < 16 && recv(socket, buffer, sizeof buffer, MSG_DONTWAIT) > 0; ++reads) {
-    }
-}
-
-/// Nothing else has been sent on the connection, so the short answer fits in its buffer at once.
-void refuse(int socket, const reply& refusal) {
+/// Nothing else has been sent on the connection, so the short answer fits in its buffer at once, and sending it never
+/// waits.
+void answer(int socket, const reply& refusal) {
     const auto bytes = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: {}"
                                    "\r\n\r\n{}",
                                    refusal.status, reason_phrase(refusal.status), refusal.content_type,
                                    refusal.body.size(), refusal.body);
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     shutdown(socket, SHUT_WR);
-    discard_what_came(socket);
-    close(socket);
 }
 
-std::string address_of(const sockaddr_storage& peer) {
-    const auto bytes = [](const auto& address) {
-        return std::string{reinterpret_cast<const char*>(&address), sizeof address};
-    };
-    return peer.ss_family == AF_INET6 ? bytes(reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
-                                      : bytes(reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
+/// What the client sent and the server did not read would make closing reset the connection, and the client could
+/// lose the answer. Reads what has come, and forgets it; false once the client has closed the connection.
+bool discard_what_came(int socket) {
+    char buffer[16384];
+    for (int reads = 0; reads < 4; ++reads)
+        if (const auto size = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT); size <= 0)
+            return size < 0 && (errno == EAGAIN || errno == EINTR);
+    return true;
+}
+
+/// For a connection that holds no place: a client that goes on sending may still get the answer.
+void turn_away(int socket, std::string_view reason) {
+    answer(socket, refusal(503, reason));
+    discard_what_came(socket);
+    close(socket);
 }
 
 /// The bytes already there stay there, since they are only peeked at; the socket counts as readable again once it
@@ -60,96 +63,124 @@ void wait_for_more_than(int socket, int bytes) {
     setsockopt(socket, SOL_SOCKET, SO_RCVLOWAT, &least, sizeof least);
 }
 
-/// For `poll`, which waits in milliseconds.
+/// For `epoll_wait`, which waits in milliseconds.
 int milliseconds_until(std::chrono::steady_clock::time_point due) {
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now()).count();
     return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, INT_MAX));
 }
 
+void watch(int events, int socket) {
+    epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+    if (epoll_ctl(events, EPOLL_CTL_ADD, socket, &event) != 0)
+        throw std::system_error{errno, std::generic_category(), "cannot watch a connection"};
+}
+
 } // namespace
 
 request_screen::request_screen(const listening_socket& socket, const connection_limits& limits)
-    : listening_{socket.descriptor()}, limits_{limits}, wake_{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)} {
-    if (wake_ < 0) throw std::system_error{errno, std::generic_category(), "cannot start screening connections"};
+    : listening_{socket.descriptor()},
+      limits_{limits},
+      wake_{eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)},
+      events_{epoll_create1(EPOLL_CLOEXEC)},
+      places_{limits.per_host, limits.total} {
+    if (wake_ < 0 || events_ < 0)
+        throw std::system_error{errno, std::generic_category(), "cannot start screening connections"};
+    watch(events_, wake_);
+    watch(events_, listening_);
 }
 
 request_screen::~request_screen() {
-    for (const auto& connection : waiting_)
-        if (!connection.with_library) close(connection.socket);
+    for (const auto& connection : connections_)
+        if (connection.now == stage::reading || connection.now == stage::answered) close(connection.socket);
+    close(events_);
     close(wake_);
 }
 
 void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
     const std::stop_callback wake{stop, [this] { eventfd_write(wake_, 1); }};
-    std::vector<pollfd> polled;
-    std::vector<entry> looked_at;
+    epoll_event events[events_per_turn];
     std::vector<entry> whole;
     while (!stop.stop_requested()) {
-        int wait = -1;
-        {
-            const std::scoped_lock lock{mutex_};
-            polled.assign({{.fd = wake_, .events = POLLIN}, {.fd = listening_, .events = POLLIN}});
-            looked_at.clear();
-            for (auto connection = waiting_.begin(); connection != waiting_.end(); ++connection)
-                if (!connection->with_library) {
-                    polled.push_back({.fd = connection->socket, .events = POLLIN | POLLRDHUP});
-                    looked_at.push_back(connection);
-                }
-            if (!waiting_.empty()) wait = milliseconds_until(waiting_.front().deadline);
+        const int wait = connections_.empty() ? -1 : milliseconds_until(connections_.front().deadline);
+        const int ready = epoll_wait(events_, events, events_per_turn, wait);
+        take_back_forgotten();
+        for (int i = 0; i < ready; ++i) {
+            const int socket = events[i].data.fd;
+            if (socket == wake_) {
+                eventfd_t count = 0;
+                eventfd_read(wake_, &count);
+            } else if (const auto found = by_socket_.find(socket); found != by_socket_.end()) {
+                look_at(found->second, events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR), whole);
+            }
         }
-        poll(polled.data(), polled.size(), wait);
+        cut_off_the_late();
+        // In every turn, and not only in those where the listening socket's turn has come among thousands of others.
+        // Last, since a newcomer may take the number or the place of a connection that the turn looked at.
+        accept_some();
 
-        // Only this thread drops a connection that the library does not have.
+        for (const auto connection : whole)
+            if (!to_library(connection->socket, reinterpret_cast<const sockaddr*>(&connection->peer),
+                            connection->peer_size)) {
+                const int socket = connection->socket;
+                take_back_forgotten();
+                if (const auto found = by_socket_.find(socket); found != by_socket_.end()) drop(found->second);
+            }
         whole.clear();
-        {
-            const std::scoped_lock lock{mutex_};
-            for (std::size_t i = 0; i < looked_at.size(); ++i)
-                if (const auto events = polled[i + 2].revents)
-                    look_at(looked_at[i], events & (POLLRDHUP | POLLHUP | POLLERR), whole);
-            cut_off_the_late();
-            if (polled[1].revents) accept_all();
-        }
-        for (const auto connection : whole) {
-            const int socket = connection->socket;
-            if (!to_library(socket, reinterpret_cast<const sockaddr*>(&connection->peer), connection->peer_size))
-                forget(socket);
-        }
     }
 }
 
 void request_screen::forget(int socket) {
-    const std::scoped_lock lock{mutex_};
-    if (const auto found = by_socket_.find(socket); found != by_socket_.end()) drop(found->second);
+    {
+        const std::scoped_lock lock{forgotten_mutex_};
+        forgotten_.push_back(socket);
+    }
+    eventfd_write(wake_, 1);
 }
 
-/// One past a limit is closed at once. Out of files, the rest wait in the queue.
-void request_screen::accept_all() {
-    for (;;) {
+/// The library tells of a connection before it closes it, so a number that it forgot is taken back here before an
+/// accept can give that number to another connection. Out of files, the rest wait in the queue.
+void request_screen::accept_some() {
+    for (int accepted = 0; accepted < accepts_per_turn; ++accepted) {
         sockaddr_storage peer{};
         socklen_t size = sizeof peer;
         const int socket = accept4(listening_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) return;
+        if (by_socket_.contains(socket)) take_back_forgotten();
         // A number still held here belongs to a connection that the library closed without a word.
         if (const auto stale = by_socket_.find(socket); stale != by_socket_.end()) drop(stale->second);
+        admit(socket, peer, size);
+    }
+}
 
-        auto address = address_of(peer);
-        const auto from_there = per_address_.find(address);
-        if (by_socket_.size() >= limits_.total ||
-            (from_there != per_address_.end() && from_there->second >= limits_.per_address)) {
-            close(socket);
-            continue;
-        }
-        ++per_address_[address];
-        waiting_.push_back({.socket = socket,
+void request_screen::admit(int socket, const sockaddr_storage& peer, socklen_t size) {
+    const auto address = peer_address(reinterpret_cast<const sockaddr*>(&peer));
+    if (!address) return turn_away(socket, "the server takes IPv4 and IPv6 clients only");
+    // A proxy speaks for many clients, and which one is only known once the head has come.
+    const auto client = host_of(*address, limits_.hosts);
+    if (!is_trusted_proxy(*address, limits_.hosts) && !places_.has_room_for(client))
+        return turn_away(socket, "this host holds too many connections already");
+    if (places_.are_all_taken()) {
+        const auto oldest = places_.next_to_give_way();
+        if (!oldest) return turn_away(socket, "the server is full");
+        make_room(*oldest);
+    }
+    connections_.push_back({.socket = socket,
                             .peer = peer,
                             .peer_size = size,
-                            .address = std::move(address),
+                            .address = *address,
+                            .place = places_.take(client, socket),
                             .deadline = clock::now() + limits_.request_time});
-        by_socket_.emplace(socket, std::prev(waiting_.end()));
+    by_socket_.emplace(socket, std::prev(connections_.end()));
+    try {
+        watch(events_, socket);
+    } catch (const std::system_error&) {
+        close(socket);
+        drop(std::prev(connections_.end()));
     }
 }
 
 void request_screen::look_at(entry connection, bool ended, std::vector<entry>& whole) {
+    if (connection->now == stage::answered) return drain(connection);
     const int socket = connection->socket;
     char received[largest_head + largest_chunked_body + 1];
     const auto size = recv(socket, received, sizeof received, MSG_PEEK | MSG_DONTWAIT);
@@ -160,13 +191,18 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
         return;
     }
 
-    const auto check = check_head({received, static_cast<std::size_t>(size)});
-    if (check.refusal) {
-        refuse(socket, *check.refusal);
-        drop(connection);
-    } else if (check.whole) {
+    const std::string_view came{received, static_cast<std::size_t>(size)};
+    const auto check = connection->head.read(came);
+    if (check.refusal || (check.whole && !count_as_client(connection, came))) {
+        answer(socket, check.refusal.value_or(refusal(503, "this host holds too many connections already")));
+        connection->now = stage::answered;
         wait_for_more_than(socket, 0);
-        connection->with_library = true;
+        drain(connection);
+    } else if (check.whole) {
+        epoll_ctl(events_, EPOLL_CTL_DEL, socket, nullptr);
+        wait_for_more_than(socket, 0);
+        places_.keep(connection->place);
+        connection->now = stage::with_library;
         whole.push_back(connection);
     } else if (ended) {
         close(socket);
@@ -176,27 +212,65 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
     }
 }
 
+/// A proxy's connection counts as the proxy until its head says whom it speaks for. One that speaks for the proxy
+/// itself is not held to a host's limit.
+bool request_screen::count_as_client(entry connection, std::string_view received) {
+    const auto client = client_host(connection->address, connection->head.forwarded_for(received), limits_.hosts);
+    if (client == connection->place.holder()) return true;
+    if (!places_.has_room_for(client)) return false;
+    places_.give_back(connection->place);
+    connection->place = places_.take(client, connection->socket);
+    return true;
+}
+
+void request_screen::drain(entry connection) {
+    if (discard_what_came(connection->socket)) return;
+    close(connection->socket);
+    drop(connection);
+}
+
+void request_screen::make_room(int socket) {
+    const auto connection = by_socket_.at(socket);
+    if (connection->now == stage::reading)
+        turn_away(socket, "the server is full, and gave this connection's place to a newer one");
+    else
+        close(socket);
+    drop(connection);
+}
+
+void request_screen::take_back_forgotten() {
+    {
+        const std::scoped_lock lock{forgotten_mutex_};
+        std::swap(taking_back_, forgotten_);
+    }
+    for (const int socket : taking_back_)
+        if (const auto found = by_socket_.find(socket);
+            found != by_socket_.end() &&
+            (found->second->now == stage::with_library || found->second->now == stage::cut_off))
+            drop(found->second);
+    taking_back_.clear();
+}
+
 /// One that the library has is shut down, and the library closes it as it closes any other.
 void request_screen::cut_off_the_late() {
     const auto now = clock::now();
-    while (!waiting_.empty() && waiting_.front().deadline <= now) {
-        const auto late = waiting_.begin();
-        if (!late->with_library) {
+    while (!connections_.empty() && connections_.front().deadline <= now) {
+        const auto late = connections_.begin();
+        if (late->now != stage::with_library) {
             close(late->socket);
             drop(late);
             continue;
         }
         shutdown(late->socket, SHUT_RDWR);
-        late->cut_off = true;
-        cut_off_.splice(cut_off_.end(), waiting_, late);
+        late->now = stage::cut_off;
+        cut_off_.splice(cut_off_.end(), connections_, late);
     }
 }
 
 void request_screen::drop(entry connection) {
     by_socket_.erase(connection->socket);
-    if (const auto from_there = per_address_.find(connection->address); --from_there->second == 0)
-        per_address_.erase(from_there);
-    (connection->cut_off ? cut_off_ : waiting_).erase(connection);
+    places_.give_back(connection->place);
+    (connection->now == stage::cut_off ? cut_off_ : connections_).erase(connection);
 }
 
 } // namespace briskamot::server

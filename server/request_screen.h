@@ -1,10 +1,13 @@
 // The server's first look at each connection, before the HTTP library has it. Each connection carries one request, so
 // the screen sees them all: it answers a malformed head, or a malformed chunked body, with an "error" object, turns a
-// connection away past a limit and cuts off a request that is late. It only peeks at the bytes, so the library later
-// reads the very same ones.
+// connection away past a limit, makes room when the server is full and cuts off a request that is late. It only peeks
+// at the bytes, so the library later reads the very same ones.
 #pragma once
 
+#include "server/client_host.h"
+#include "server/host_places.h"
 #include "server/listening_socket.h"
+#include "server/request_head.h"
 
 #include <sys/socket.h>
 
@@ -13,18 +16,18 @@
 #include <list>
 #include <mutex>
 #include <stop_token>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace briskamot::server {
 
-/// What keeps one client from taking the whole server. A connection past a limit is closed at once, so that its request
-/// fails fast instead of waiting for a place.
+/// What keeps one client from taking the whole server. A connection past its host's limit is turned away at once, so
+/// that its request fails fast instead of waiting for a place.
 struct connection_limits {
-    unsigned per_address;
+    unsigned per_host;
     unsigned total;
     std::chrono::seconds request_time;
+    host_rules hosts;
 };
 
 class request_screen {
@@ -42,38 +45,51 @@ public:
     /// Accepts and screens connections until `stop`.
     void serve(std::stop_token stop, const hand_over& to_library);
 
-    /// Called before a connection that was handed over is closed, since its number is soon given to another one.
+    /// Called from the library's thread before a connection that was handed over is closed, since its number is soon
+    /// given to another one. It waits for nothing that the screen does.
     void forget(int socket);
 
 private:
     using clock = std::chrono::steady_clock;
+    enum class stage { reading, answered, with_library, cut_off };
     struct watched {
         int socket;
         sockaddr_storage peer;
         socklen_t peer_size;
-        std::string address; ///< The peer's address without its port.
+        ip_address address;
+        host_places::place place;
         clock::time_point deadline;
-        bool with_library = false;
-        bool cut_off = false;
+        head_reader head;
+        stage now = stage::reading;
     };
     using entry = std::list<watched>::iterator;
 
-    void accept_all();
+    void accept_some();
+    void admit(int socket, const sockaddr_storage& peer, socklen_t size);
     /// Adds the connection to `whole` when its request has come far enough and sound.
     void look_at(entry connection, bool ended, std::vector<entry>& whole);
+    /// Counts the connection as the client that its head names, if it may hold one more place.
+    bool count_as_client(entry connection, std::string_view received);
+    void drain(entry connection);
+    void make_room(int socket);
+    void take_back_forgotten();
     void cut_off_the_late();
     void drop(entry connection);
 
     const int listening_;
     const connection_limits limits_;
-    const int wake_; ///< Told when the screen is to stop.
-    std::mutex mutex_;
-    /// All connections get the same time, so those still waiting are in the order of their deadlines.
-    std::list<watched> waiting_;
+    const int wake_; ///< Told when the screen is to stop, and when the library forgets a connection.
+    const int events_;
+    host_places places_;
+    /// All connections get the same time, so those with a deadline are in the order of their deadlines.
+    std::list<watched> connections_;
     /// Those shut down at their deadline, until the library closes them.
     std::list<watched> cut_off_;
     std::unordered_map<int, entry> by_socket_;
-    std::unordered_map<std::string, unsigned> per_address_;
+
+    std::mutex forgotten_mutex_;
+    std::vector<int> forgotten_;     ///< By the library, and not yet taken back here.
+    std::vector<int> taking_back_{}; ///< Only the screen's.
 };
 
 } // namespace briskamot::server

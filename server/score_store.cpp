@@ -1,5 +1,7 @@
 #include "server/score_store.h"
 
+#include "server/names.h"
+
 #include <algorithm>
 
 namespace briskamot::server {
@@ -15,7 +17,8 @@ constexpr const char* schema = R"(
     BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS users (
         id INTEGER PRIMARY KEY,
-        name TEXT NOT NULL UNIQUE COLLATE NOCASE);
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        composed_name TEXT COLLATE NOCASE);
     CREATE TABLE IF NOT EXISTS rankings (
         id INTEGER PRIMARY KEY,
         language TEXT NOT NULL, mode INTEGER NOT NULL, level INTEGER NOT NULL,
@@ -61,15 +64,26 @@ std::vector<ranking_row> ranked_from(std::int64_t rank,
 
 score_store::score_store(std::string file) : db_{std::move(file)} {
     db_.run_script(schema);
+    compose_old_names();
 }
 
 std::optional<user> score_store::find_user(std::string_view name) {
-    return as_user(db_.run<std::int64_t, std::string>("SELECT id, name FROM users WHERE name = ?1", name));
+    // Every stored name is UTF-8.
+    const auto key = composed(name);
+    if (!key) return std::nullopt;
+    // Two names stored before names were composed may compose alike; then the one sent as it is stored is the one.
+    return as_user(db_.run<std::int64_t, std::string>(
+        "SELECT id, name FROM users WHERE composed_name = ?1 ORDER BY name = ?2 DESC, id LIMIT 1", *key, name));
 }
 
 std::optional<user> score_store::add_user(std::string_view name) {
-    return as_user(db_.run<std::int64_t, std::string>(
-        "INSERT INTO users (name) VALUES (?1) ON CONFLICT DO NOTHING RETURNING id, name", name));
+    const auto key = composed(name);
+    if (!key) return std::nullopt;
+    return as_user(db_.run<std::int64_t, std::string>(R"(
+        INSERT INTO users (name, composed_name) SELECT ?1, ?1 WHERE NOT EXISTS (
+            SELECT 1 FROM users WHERE composed_name = ?1)
+        ON CONFLICT DO NOTHING RETURNING id, name)",
+                                                      *key));
 }
 
 standing score_store::add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score) {
@@ -95,6 +109,17 @@ std::vector<ranking_row> score_store::best_rows(const ranking_key& key, std::int
         WHERE ranking = (SELECT id FROM rankings WHERE language = ?1 AND mode = ?2 AND level = ?3)
         ORDER BY score DESC, scores.id LIMIT ?4)";
     return ranked_from(1, db_.run<std::string, std::int64_t>(sql, key.language, key.mode, key.level, count));
+}
+
+void score_store::compose_old_names() {
+    if (db_.number("SELECT count(*) FROM pragma_table_info('users') WHERE name = 'composed_name'") == 0)
+        db_.run("ALTER TABLE users ADD COLUMN composed_name TEXT COLLATE NOCASE");
+    db_.run("CREATE INDEX IF NOT EXISTS users_by_composed_name ON users (composed_name)");
+    db_.in_transaction([&] {
+        for (const auto& [id, name] :
+             db_.run<std::int64_t, std::string>("SELECT id, name FROM users WHERE composed_name IS NULL"))
+            db_.run("UPDATE users SET composed_name = ?2 WHERE id = ?1", id, composed(name).value_or(name));
+    });
 }
 
 std::int64_t score_store::find_or_add_ranking(const ranking_key& key) {

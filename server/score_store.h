@@ -38,10 +38,11 @@ public:
     /// The file ":memory:" is a store that lasts as long as this object.
     explicit score_store(std::string file);
 
-    /// Names that differ only in the case of their ASCII letters are the same name.
+    /// Names that differ only in the case of their ASCII letters, or only in how their characters are composed, are
+    /// the same name. A name is found in its composed form as well as in the form in which it was stored.
     std::optional<user> find_user(std::string_view name);
 
-    /// Nothing if the name is taken.
+    /// Keeps the name in its composed form. Nothing if that is taken, or if the name is not UTF-8.
     std::optional<user> add_user(std::string_view name);
 
     standing add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score);
@@ -52,6 +53,8 @@ public:
     std::vector<ranking_row> best_rows(const ranking_key& key, std::int64_t count);
 
 private:
+    /// The names stored before names were composed stay as they were stored, and get their composed form beside them.
+    void compose_old_names();
     std::int64_t find_or_add_ranking(const ranking_key& key);
     std::int64_t count_at_least(std::int64_t ranking, std::int64_t score);
     std::vector<ranking_row> rows_around_newest(std::int64_t ranking, std::int64_t score, std::int64_t rank);

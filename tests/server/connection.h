@@ -13,7 +13,8 @@ public:
     /// them.
     static constexpr std::chrono::seconds patience{5};
 
-    /// To a port of 127.0.0.1, from `source`, which may be any other loopback address.
+    /// To a port of the loopback address of the source's family, from `source`: any IPv4 loopback address, or an IPv6
+    /// address that the test's own network gives or routes to its loopback device.
     explicit connection(int port, const char* source = "127.0.0.1");
     connection(const connection&) = delete;
     ~connection();
@@ -25,6 +26,9 @@ public:
 
     /// Whether the server has closed it, or does within `wait`.
     bool is_closed_within(std::chrono::milliseconds wait) const;
+
+    /// Whether the server is done with it: it has answered or closed it, or does within `wait`.
+    bool is_over_within(std::chrono::milliseconds wait) const;
 
 private:
     int socket_;

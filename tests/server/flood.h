@@ -1,28 +1,65 @@
-// One hostile host: connections that stay silent, and connections that trickle in a request a byte a second.
+// Hostile hosts: connections that stay silent, and connections that trickle in a request a byte at a time.
 #pragma once
 
 #include "connection.h"
 
+#include <sys/resource.h>
+
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace briskamot::server {
 
+/// Raises this process's limit of open files to make room for `files` more. Throws where the machine allows fewer.
+void make_room_for(rlim_t files);
+
+/// `count` connections from each of `sources`, which send nothing. Makes room for them.
+std::list<connection> idle_connections(int port, const std::vector<std::string>& sources, int count);
+
+/// Sends each of the connections a byte in turn, a round every `pause`, for `rounds` rounds at most: the bytes of
+/// `start`, then padding. A connection that the server has closed is passed over.
+class trickle {
+public:
+    trickle(const std::list<connection>& connections, std::string start, std::chrono::milliseconds pause,
+            std::size_t rounds);
+
+private:
+    void run(std::stop_token stop) const;
+
+    const std::list<connection>& connections_;
+    const std::string start_;
+    const std::chrono::milliseconds pause_;
+    const std::size_t rounds_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable_any stopped_;
+    std::jthread thread_; ///< Last, so that it starts when all is ready and stops first.
+};
+
+/// One hostile host: connections that stay silent, and connections that trickle in a request a byte a second.
 class flood {
 public:
-    /// Raises this process's limit of open files to make room for them. Trickles for two minutes at most.
+    /// Makes room for them. Trickles for two minutes at most.
     flood(int port, const char* source, int silent, int trickling);
 
 private:
-    void trickle(std::stop_token stop) const;
-
     std::list<connection> silent_;
     std::list<connection> trickling_;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable_any stopped_;
-    std::jthread trickler_; ///< Last, so that it stops before the connections close.
+    trickle trickler_;
+};
+
+/// `per_source` connections from each of `sources` whose heads are nearly whole at once, and then grow a byte at a time
+/// on each, round after round, for two minutes at most. Makes room for them.
+class growing_heads {
+public:
+    growing_heads(int port, const std::vector<std::string>& sources, int per_source, std::chrono::milliseconds pause);
+
+private:
+    std::list<connection> growing_;
+    trickle grower_;
 };
 
 } // namespace briskamot::server

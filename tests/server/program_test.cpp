@@ -1,10 +1,7 @@
 #include "connection.h"
 #include "flood.h"
-#include "game_requests.h"
-#include "rig/child_process.h"
+#include "program.h"
 #include "server/request_head.h"
-
-#include <gmock/gmock.h>
 
 #include <csignal>
 #include <filesystem>
@@ -17,81 +14,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-const user ana{1, "Ana"};
-
-std::string head(std::string_view request_line, std::string_view framing) {
-    return fmt::format("{} HTTP/1.1\r\nHost: test\r\nConnection: close\r\n{}\r\n\r\n", request_line, framing);
-}
-
-std::string chunk(std::string_view bytes) {
-    return fmt::format("{:x}\r\n{}\r\n", bytes.size(), bytes);
-}
-
-auto is_refusal(int status) {
-    return AllOf(StartsWith(fmt::format("HTTP/1.1 {}", status)), HasSubstr("\r\n\r\n{\"error\":"));
-}
-
-/// A check of Ana's name, which is taken.
-std::string check_ana(std::string_view request_line, std::string_view headers) {
-    return fmt::format("{}\r\nHost: test\r\n{}Content-Length: 3\r\n\r\nAna", request_line, headers);
-}
-
-/// The same in chunks, whose framing `chunks` gives.
-std::string check_ana_in_chunks(std::string_view chunks, std::string_view coding = "chunked") {
-    return fmt::format("POST /user/checkName HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: {}\r\n\r\n{}", coding,
-                       chunks);
-}
-
-/// The same, with a head of `size` bytes up to and with its blank line.
-std::string check_ana_with_head_of(std::size_t size) {
-    const auto padded = [](std::size_t padding) {
-        return check_ana("POST /user/checkName HTTP/1.1",
-                         fmt::format("Connection: close\r\nX-Padding: {}\r\n", std::string(padding, 'a')));
-    };
-    return padded(size - (padded(0).size() - 3));
-}
-
-/// A running server that knows Ana.
-struct program : testing::Test {
-    /// The command that runs the server, to which its port and database are added.
-    explicit program(std::vector<std::string> server = {BRISKAMOT_SERVER_PROGRAM}) : command{std::move(server)} {
-        std::filesystem::create_directories(folder);
-        start();
-        post("/user/new", name_object(ana.name));
-    }
-
-    ~program() override { std::filesystem::remove_all(folder); }
-
-    /// On any free port the first time, and on the same one after that.
-    void start() {
-        std::vector arguments(command.begin() + 1, command.end());
-        arguments.insert(arguments.end(), {"--port", std::to_string(port), "--database", file});
-        process.emplace(command.front(), arguments);
-        const auto line = process->next_line();
-        ASSERT_THAT(line, StartsWith("Listening on http://127.0.0.1:"));
-        port = std::stoi(line.substr(line.rfind(':') + 1));
-    }
-
-    std::string exchange(std::string_view bytes) const {
-        const connection client{port};
-        client.send(bytes);
-        return client.receive();
-    }
-
-    std::string post(const std::string& path, const std::string& body) const {
-        const auto response = exchange(head("POST " + path, fmt::format("Content-Length: {}", body.size())) + body);
-        return response.substr(response.find("\r\n\r\n") + 4);
-    }
-
-    std::string post_score(int score) const { return post("/b_score/new", score_object(ana, score)); }
-
-    const std::vector<std::string> command;
-    const std::string folder = fmt::format("{}briskamot-server-{}", testing::TempDir(), getpid());
-    const std::string file = folder + "/scores.db";
-    int port = 0;
-    std::optional<child_process> process;
-};
 
 /// Behind a proxy, every connection comes from the proxy's address.
 struct program_behind_a_proxy : program {
@@ -131,6 +53,8 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
         {{"--database", file, "--port"}, "--port needs a value"},
         {{"--database", file, "--per-address", "0"}, "--per-address must be a number from 1 to 4294967295"},
         {{"--database", file, "--request-seconds", "-1"}, "--request-seconds must be a number from 1"},
+        {{"--database", file, "--ipv6-prefix", "129"}, "--ipv6-prefix must be a number from 1 to 128"},
+        {{"--database", file, "--trusted-proxy", "proxy.example"}, "--trusted-proxy must be an IPv4 or IPv6 address"},
         {{"--port", "0"}, "--database FILE is required"},
         {{"--verbose"}, "unknown option --verbose"},
     };
@@ -187,15 +111,20 @@ struct program_with_little_room : program {
         : program{{"prlimit", "--nofile=200:200", BRISKAMOT_SERVER_PROGRAM, "--per-address", "3"}} {}
 };
 
-TEST_F(program_with_little_room, a_connection_past_a_limit_is_closed_at_once) {
-    std::list<connection> held;
-    for (int i = 0; i < 3; ++i) held.emplace_back(port, "127.0.0.2");
-    EXPECT_TRUE(connection(port, "127.0.0.2").is_closed_within(connection::patience));
+TEST_F(program_with_little_room, a_connection_past_its_hosts_limit_is_turned_away_and_one_past_all_makes_room) {
+    std::list<connection> crowded;
+    for (int i = 0; i < 3; ++i) crowded.emplace_back(port, "127.0.0.2");
+    EXPECT_THAT(connection(port, "127.0.0.2").receive(), is_refusal(503));
     EXPECT_EQ(post("/user/checkName", "Ana"), "true");
 
-    // Each address in turn, until the server can take no more files.
-    for (int i = 0; i < 200; ++i) held.emplace_back(port, fmt::format("127.0.1.{}", i).c_str());
-    EXPECT_TRUE(connection(port).is_closed_within(connection::patience));
+    // Of its 200 files, the server keeps 64 for itself. Past what is left, the oldest connection of the host that holds
+    // the most gives its place.
+    std::list<connection> held;
+    for (int i = 0; i < 200 - 64 - 3; ++i) held.emplace_back(port, fmt::format("127.0.1.{}", i).c_str());
+    EXPECT_EQ(post("/user/checkName", "Ana"), "true");
+    EXPECT_THAT(crowded.front().receive(), is_refusal(503));
+    for (int i = 0; i < 100; ++i) held.emplace_back(port, fmt::format("127.0.2.{}", i).c_str());
+    EXPECT_EQ(post("/user/checkName", "Ana"), "true");
 
     held.clear();
     const auto answered = [&] {
@@ -245,6 +174,8 @@ TEST_F(program, a_malformed_request_gets_an_error_object) {
         {check_ana_in_chunks(chunk("Ana") + "0\r\nNo colon here\r\n\r\n"), 400},
         {check_ana_in_chunks("10000000000000000\r\nAna\r\n0\r\n\r\n"), 413},
         {check_ana_in_chunks(chunk("Ana") + chunk(""), "gzip"), 400},
+        // A folded line is glued to the header's name by the library, where nothing else would look for it.
+        {check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"), 400},
     };
     for (const auto& [request, status] : malformed) EXPECT_THAT(exchange(request), is_refusal(status)) << request;
 
@@ -252,7 +183,6 @@ TEST_F(program, a_malformed_request_gets_an_error_object) {
         check_ana("POST /user/checkName HTTP/1.0", ""),
         "\r\n" + check_ana(checks, "Connection: close\r\n"),
         "POST /user/checkName HTTP/1.1\nHost: test\nConnection: close\nContent-Length: 3\n\nAna",
-        check_ana(checks, "Connection: close\r\nX-Folded: a\r\n b\r\n"),
         check_ana(checks, "Connection: close\r\nContent-Length: 03\r\n"),
         check_ana_with_head_of(largest_head),
         check_ana_in_chunks(chunk("A") + chunk("na") + chunk("")),
@@ -262,10 +192,10 @@ TEST_F(program, a_malformed_request_gets_an_error_object) {
     };
     for (const auto& request : sound) EXPECT_THAT(exchange(request), testing::EndsWith("\r\n\r\ntrue")) << request;
 
-    // Past what is looked at, the rest is the library's to read.
+    // Framing that runs past what is looked at is refused, so the library reads none that the screen did not.
     std::string one_byte_chunks;
     for (std::size_t i = 0; i < largest_body; ++i) one_byte_chunks += chunk("a");
-    EXPECT_THAT(exchange(check_ana_in_chunks(one_byte_chunks + chunk(""))), testing::EndsWith("\r\n\r\nfalse"));
+    EXPECT_THAT(exchange(check_ana_in_chunks(one_byte_chunks + chunk(""))), is_refusal(413));
 }
 
 TEST_F(program, a_big_body_is_refused_without_being_held) {

@@ -1,6 +1,7 @@
 #include "server/protocol.h"
 
 #include "game_requests.h"
+#include "rig/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,68 @@ TEST_F(protocol, a_name_is_3_to_14_characters_without_controls) {
         EXPECT_EQ(sign_up(name).id, 0) << name;
         EXPECT_EQ(post("/user/checkName", name), "false") << name;
     }
+}
+
+TEST_F(protocol, names_that_differ_only_in_how_they_are_composed_are_one_name) {
+    const auto composed = "Zo\u00e9"s;
+    const auto decomposed = "Zoe\u0301"s;
+    const auto zoe = sign_up(decomposed);
+    EXPECT_NE(zoe.id, 0);
+    for (const auto& taken : {composed, decomposed, "zoe\u0301"s, "ZO\u00e9"s}) {
+        EXPECT_EQ(sign_up(taken).id, 0) << taken;
+        EXPECT_EQ(post("/user/checkName", taken), "true") << taken;
+        EXPECT_EQ(post("/user/login", name_object(taken)), json({{"userId", zoe.id}, {"userName", composed}}).dump());
+    }
+    EXPECT_EQ(post_score(user{zoe.id, decomposed}, 700), "1 Zo\u00e9 700*, 1 Zo\u00e9 700*");
+    // Only the ASCII letters have their case ignored, as before.
+    EXPECT_NE(sign_up("ZO\u00c9").id, 0);
+}
+
+TEST_F(protocol, a_name_that_passes_for_another_or_for_none_is_refused) {
+    const std::pair<std::string, std::string_view> refused[] = {
+        {" Ana", "begins or ends with a blank"},
+        {"Ana ", "begins or ends with a blank"},
+        {"\u00a0Ana", "begins or ends with a blank"},
+        {"Ana\u3000", "begins or ends with a blank"},
+        {"\u2028Ana", "begins or ends with a blank"},
+        {"   ", "only blanks"},
+        {"\u2003\u2003\u2003\u2003", "only blanks"},
+        {"A\u200bna", "U+200B, a character that is not seen"},
+        {"An\u200da", "U+200D"},
+        {"\u200eAna", "U+200E"},
+        {"Ana\u202e", "U+202E"},
+        {"\ufeffAna", "U+FEFF"},
+        {"An\u00ada", "U+00AD"},
+        {"Ana\u2060", "U+2060"},
+    };
+    for (const auto& [name, reason] : refused) {
+        expect_refusal(400, {"POST", "/user/new", name_object(name)});
+        EXPECT_THAT(post("/user/new", name_object(name)), HasSubstr(reason)) << name;
+        EXPECT_EQ(post("/user/checkName", name), "false") << name;
+    }
+    for (const auto& name : {"Ana Bel"s, "A\u00a0\u00a0B"s, "Zo\u00e9!"s}) EXPECT_NE(sign_up(name).id, 0) << name;
+}
+
+TEST(stored_names, stay_as_they_were_stored_and_are_found_in_their_composed_form_too) {
+    const scratch_folder folder;
+    const auto file = (folder.path / "scores.db").string();
+    // A file of a server that kept names as they came: two of them compose alike.
+    database{file}.run_script(R"(
+        CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE);
+        INSERT INTO users (name) VALUES ('Zoe' || char(769)), ('Noe' || char(776) || 'l'), ('No' || char(235) || 'l');)");
+    score_store store{file};
+    const std::pair<std::string, user> found[] = {
+        {"Zoe\u0301", {1, "Zoe\u0301"}},   {"Zo\u00e9", {1, "Zoe\u0301"}},  {"zo\u00e9", {1, "Zoe\u0301"}},
+        {"Noe\u0308l", {2, "Noe\u0308l"}}, {"No\u00ebl", {3, "No\u00ebl"}},
+    };
+    for (const auto& [sent, stored] : found) {
+        const auto got = store.find_user(sent);
+        ASSERT_TRUE(got) << sent;
+        EXPECT_EQ(got->id, stored.id) << sent;
+        EXPECT_EQ(got->name, stored.name) << sent;
+    }
+    EXPECT_FALSE(store.add_user("Zo\u00e9"));
+    EXPECT_EQ(store.add_user("Zo\u00e9e").value().id, 4);
 }
 
 TEST_F(protocol, a_score_is_answered_with_the_best_row_and_five_around_it) {

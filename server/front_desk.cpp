@@ -1,0 +1,50 @@
+#include "server/front_desk.h"
+
+#include <fmt/core.h>
+
+namespace briskamot::server {
+namespace {
+
+/// About 130 bytes each, so some 17 MB for both kinds of write at the most. A host is kept only while its bucket
+/// refills, at most two minutes after its last score and an hour after its last name, so only a flood from that many
+/// hosts at once comes near it.
+constexpr std::size_t most_hosts_kept = 65'536;
+
+reply too_many(std::string_view writes, host_budgets::clock::duration wait) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait);
+    auto refused = refusal(429, fmt::format("too many {} from this host: try again in {} s", writes, seconds.count()));
+    refused.retry_after = seconds;
+    return refused;
+}
+
+} // namespace
+
+front_desk::front_desk(score_store& store, const host_rules& hosts, const write_limits& writes)
+    : store_{store},
+      hosts_{hosts},
+      score_posts_{writes.score_posts, most_hosts_kept},
+      registrations_{writes.registrations, most_hosts_kept},
+      rankings_{store} {}
+
+reply front_desk::answer(const request& asked, const ip_address& peer, std::optional<std::string_view> forwarded_for,
+                         clock::time_point now) {
+    if (asked.body.size() > largest_body) return body_too_large();
+    const auto from = [&] { return client_host(peer, forwarded_for, hosts_); };
+    switch (kind_of(asked)) {
+    case request_kind::read: return server::answer(store_, asked);
+    case request_kind::rankings_page:
+        return {.content_type = std::string{rankings_page_type}, .shared_body = rankings_.page(now)};
+    case request_kind::registration:
+        if (!registrations_.spend(from(), now)) return too_many("registrations", registrations_.wait(from(), now));
+        return server::answer(store_, asked);
+    case request_kind::score_post: {
+        if (!score_posts_.spend(from(), now)) return too_many("score posts", score_posts_.wait(from(), now));
+        auto posted = server::answer(store_, asked);
+        if (posted.status == 200) rankings_.score_landed();
+        return posted;
+    }
+    }
+    return server::answer(store_, asked);
+}
+
+} // namespace briskamot::server

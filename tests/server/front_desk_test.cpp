@@ -1,0 +1,132 @@
+#include "server/front_desk.h"
+
+#include "game_requests.h"
+#include "rig/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace briskamot::server {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::HasSubstr;
+
+/// Budgets small enough to spend in a test: three scores, one each 10 s; two names, one each minute.
+struct desk : testing::Test {
+    reply send(const request& asked, std::string_view peer = "192.0.2.1",
+               std::optional<std::string_view> forwarded_for = std::nullopt) {
+        return front.answer(asked, parse_ip_address(peer).value(), forwarded_for, now);
+    }
+
+    reply post_score(int score, std::string_view peer = "192.0.2.1") {
+        return send({"POST", "/b_score/new", score_object(ana, score)}, peer);
+    }
+    reply register_name(const std::string& name, std::string_view peer = "192.0.2.1") {
+        return send({"POST", "/user/new", name_object(name)}, peer);
+    }
+    std::string page() { return *send({"GET", "/rankings"}).shared_body; }
+
+    scratch_folder folder;
+    score_store store{(folder.path / "scores.db").string()};
+    const user ana = store.add_user("Ana").value();
+    front_desk front{
+        store,
+        {.trusted_proxies = {parse_ip_address("10.0.0.1").value()}},
+        {.score_posts = {.per_second = 1 / 10.0, .burst = 3}, .registrations = {.per_second = 1 / 60.0, .burst = 2}}};
+    front_desk::clock::time_point now{};
+    int next_name = 0;
+};
+
+TEST_F(desk, a_write_past_its_hosts_budget_is_refused_with_the_wait_and_stores_nothing) {
+    const struct {
+        std::string_view what;
+        std::function<reply(desk&, int)> write;
+        std::function<bool(desk&, int)> is_stored;
+        int burst;
+        std::chrono::seconds interval;
+    } writes[] = {
+        {"score posts", [](desk& d, int i) { return d.post_score(100 + i); },
+         [](desk& d, int i) { return d.page().find(fmt::format("<td>{}\n", 100 + i)) != std::string::npos; }, 3, 10s},
+        {"registrations", [](desk& d, int i) { return d.register_name(fmt::format("Bob{}", i)); },
+         [](desk& d, int i) {
+             return d.send({"POST", "/user/checkName", fmt::format("Bob{}", i)}).body == "true";
+         },
+         2, 60s},
+    };
+    for (const auto& [what, write, is_stored, burst, interval] : writes) {
+        SCOPED_TRACE(what);
+        for (int i = 0; i < burst; ++i) EXPECT_EQ(write(*this, i).status, 200u);
+        now += 1s;
+        const auto refused = write(*this, 10);
+        EXPECT_EQ(refused.status, 429u);
+        EXPECT_EQ(refused.retry_after, interval - 1s);
+        EXPECT_THAT(json::parse(refused.body).at("error").get<std::string>(),
+                    HasSubstr(fmt::format("too many {}", what)));
+        now += interval - 1500ms;
+        EXPECT_EQ(write(*this, 11).retry_after, 1s) << "a part of a second counts as a whole one";
+
+        now += 500ms;
+        EXPECT_EQ(write(*this, burst).status, 200u);
+        EXPECT_EQ(write(*this, 12).status, 429u);
+
+        now += 1h;
+        for (int i = 0; i <= burst; ++i) EXPECT_TRUE(is_stored(*this, i)) << i;
+        for (const int refused_write : {10, 11}) EXPECT_FALSE(is_stored(*this, refused_write)) << refused_write;
+    }
+}
+
+TEST_F(desk, reads_are_free) {
+    register_name("Bob");
+    register_name("Cat");
+    ASSERT_EQ(register_name("Dan").status, 429u);
+    const auto bob = name_object("Bob");
+    const request reads[] = {{"POST", "/checkConnection", "TEST"},
+                             {"POST", "/user/checkName", "Bob"},
+                             {"POST", "/user/login", bob},
+                             {"GET", "/rankings"}};
+    for (int i = 0; i < 100; ++i)
+        for (const auto& read : reads) ASSERT_EQ(send(read).status, 200u) << read.path;
+    EXPECT_EQ(post_score(700).status, 200u) << "each kind of write has a budget of its own";
+}
+
+TEST_F(desk, counts_a_host_as_its_address_its_prefix_or_its_proxy_names_it) {
+    const std::vector<std::pair<std::string_view, std::optional<std::string_view>>> hosts[] = {
+        {{"2001:db8:1:2::1", {}}, {"2001:db8:1:2::2", {}}, {"2001:db8:1:2:ffff::3", {}}},
+        {{"10.0.0.1", "198.51.100.1"}, {"10.0.0.1", "203.0.113.9, 198.51.100.1"}, {"10.0.0.1", "198.51.100.1"}},
+        {{"10.0.0.2", "198.51.100.1"}, {"10.0.0.2", "198.51.100.2"}, {"10.0.0.2", {}}},
+    };
+    for (const auto& one_host : hosts) {
+        for (int i = 0; i < 3; ++i) {
+            const auto& [peer, forwarded_for] = one_host[i];
+            const auto got =
+                send({"POST", "/user/new", name_object(fmt::format("Eve{}", next_name++))}, peer, forwarded_for);
+            EXPECT_EQ(got.status, i < 2 ? 200u : 429u) << peer << " " << forwarded_for.value_or("");
+        }
+    }
+}
+
+TEST_F(desk, builds_the_page_once_a_score_has_landed_and_at_most_once_a_second) {
+    post_score(700);
+    const auto first = send({"GET", "/rankings"});
+    EXPECT_EQ(first.content_type, "text/html; charset=utf-8");
+    EXPECT_EQ(*first.shared_body, answer(store, {"GET", "/rankings"}).body);
+
+    now += 200ms;
+    post_score(650);
+    now += 700ms;
+    EXPECT_EQ(send({"GET", "/rankings"}).shared_body, first.shared_body) << "shared, not built again nor copied";
+    now += 100ms;
+    const auto second = send({"GET", "/rankings"}).shared_body;
+    EXPECT_THAT(*second, HasSubstr("<td>650\n"));
+    EXPECT_EQ(*second, answer(store, {"GET", "/rankings"}).body);
+
+    // What changes the file behind the server's back shows that the page no longer reads it.
+    database{(folder.path / "scores.db").string()}.run("DELETE FROM scores");
+    now += 1h;
+    EXPECT_EQ(send({"GET", "/rankings"}).shared_body, second);
+    EXPECT_EQ(send({"GET", "/rankings", std::string(largest_body + 1, ' ')}).status, 413u);
+}
+
+} // namespace
+} // namespace briskamot::server

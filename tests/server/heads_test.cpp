@@ -1,0 +1,79 @@
+#include "program.h"
+#include "server/request_head.h"
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+namespace briskamot::server {
+namespace {
+
+using testing::EndsWith;
+
+constexpr std::string_view checks = "POST /user/checkName HTTP/1.1";
+
+TEST_F(program, a_head_that_the_library_would_read_otherwise_is_refused) {
+    const std::pair<std::string, int> refused[] = {
+        // The library would take a length of 4000 that nothing else saw.
+        {check_ana(checks, "Content-Lengt: 4000\r\n h\r\n"), 400},
+        {check_ana(checks, std::string{"X\0Y: 1\r\n", 8}), 400},
+        {check_ana(checks, "X-A\r: 1\r\n"), 400},
+        {check_ana(checks, "N\xc3\xa4me: 1\r\n"), 400},
+        {check_ana(checks, "Transfer-Encoding: chunked\r\n"), 400},
+        {check_ana_in_chunks(chunk("Ana") + "0\r\n" + std::string{"X\0Y: 1\r\n", 8} + "\r\n"), 400},
+        {check_ana(checks, repeated("X-Line: 1\r\n", most_header_lines)), 431},
+        {check_ana("POST /user/checkName?" + repeated("a&", most_query_arguments) + " HTTP/1.1", ""), 414},
+        {check_ana(checks, "Cookie: " + repeated("a=1;", most_cookies) + "\r\n"), 431},
+        {check_ana_in_chunks(repeated(chunk("a"), largest_chunked_body / 6 + 1)), 413},
+        {check_ana_in_chunks(chunk("Ana") + chunk(std::string(largest_body, 'a'))), 413},
+    };
+    for (const auto& [request, status] : refused) EXPECT_THAT(exchange(request), is_refusal(status)) << request;
+}
+
+/// Heads near every limit at once, so that the library's memory is as full as the screen lets it be.
+struct random_head {
+    std::string bytes;
+    bool within_limits;
+};
+
+random_head near_the_limits(std::minstd_rand& random) {
+    const auto around = [&](std::size_t limit) {
+        return std::uniform_int_distribution<std::size_t>{limit - 4, limit + 1}(random);
+    };
+    const auto lines = around(most_header_lines - 4); // Besides Host, Cookie, the padding and the framing.
+    const auto arguments = around(most_query_arguments);
+    const auto cookies = around(most_cookies);
+    const auto cookie_size = std::uniform_int_distribution<std::size_t>{1, 60}(random);
+    const bool chunked = random() % 2 == 0;
+    const auto trailers = chunked ? random() % 8 : 0;
+
+    auto bytes = fmt::format("POST /user/checkName?{} HTTP/1.1\r\nHost: test\r\n", repeated("a&", arguments - 1) + "a");
+    bytes += repeated("X-Line: 1\r\n", lines);
+    bytes += "Cookie: " + repeated(std::string(cookie_size, 'c') + ";", cookies - 1) + "c\r\n";
+    bytes += chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: 3\r\n";
+    const auto head_size = std::uniform_int_distribution<std::size_t>{largest_head - 64, largest_head + 1}(random);
+    const auto padding = "X-Padding: " + std::string(head_size - std::min(head_size, bytes.size() + 15), 'p') + "\r\n";
+    bytes += padding + "\r\n";
+    const bool within_limits = lines + 4 + trailers <= most_header_lines && arguments <= most_query_arguments &&
+                               cookies <= most_cookies && bytes.size() <= largest_head;
+    bytes += chunked ? chunk("A") + chunk("na") + "0\r\n" + repeated("X-Trailer: 1\r\n", trailers) + "\r\n" : "Ana";
+    return {std::move(bytes), within_limits};
+}
+
+TEST_F(program, every_head_that_the_screen_lets_through_is_answered_by_the_server) {
+    std::minstd_rand random{2024};
+    for (int i = 0; i < 200; ++i) {
+        const auto [request, within_limits] = near_the_limits(random);
+        const auto reply = exchange(request);
+        SCOPED_TRACE(fmt::format("{:.300}\n...\n{:.300}", request, reply));
+        ASSERT_THAT(reply, testing::HasSubstr("Content-Type: application/json\r\n"));
+        const auto body = reply.substr(reply.find("\r\n\r\n") + 4);
+        ASSERT_NO_THROW(std::ignore = nlohmann::json::parse(body));
+        if (within_limits) {
+            EXPECT_EQ(body, "true");
+        }
+    }
+}
+
+} // namespace
+} // namespace briskamot::server

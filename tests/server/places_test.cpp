@@ -1,0 +1,95 @@
+#include "connection.h"
+#include "program.h"
+#include "server/host_places.h"
+
+#include <list>
+#include <thread>
+
+namespace briskamot::server {
+namespace {
+
+host host_named(std::string_view address) {
+    return {parse_ip_address(address).value()};
+}
+
+TEST(host_places, the_first_of_the_longest_line_gives_way_and_one_being_answered_never_does) {
+    const auto a = host_named("192.0.2.1");
+    const auto b = host_named("192.0.2.2");
+    host_places places{3, 5};
+    auto a1 = places.take(a, 1);
+    auto a2 = places.take(a, 2);
+    auto a3 = places.take(a, 3);
+    auto b4 = places.take(b, 4);
+    EXPECT_FALSE(places.has_room_for(a));
+    EXPECT_TRUE(places.has_room_for(b));
+    EXPECT_FALSE(places.are_all_taken());
+    EXPECT_EQ(places.next_to_give_way(), 1);
+
+    places.keep(a1);
+    EXPECT_EQ(places.next_to_give_way(), 2);
+    places.give_back(a2);
+    places.keep(a3);
+    EXPECT_EQ(places.next_to_give_way(), 4);
+    EXPECT_TRUE(places.has_room_for(a));
+
+    auto b5 = places.take(b, 5);
+    auto a6 = places.take(a, 6);
+    EXPECT_TRUE(places.are_all_taken());
+    EXPECT_EQ(places.next_to_give_way(), 4);
+    places.keep(b4);
+    places.keep(b5);
+    places.keep(a6);
+    EXPECT_EQ(places.next_to_give_way(), std::nullopt);
+}
+
+/// A request whose head has come, and whose body has not.
+struct unfinished_check : connection {
+    explicit unfinished_check(int port, const char* source = "127.0.0.1", std::string_view headers = "")
+        : connection{port, source} {
+        send(fmt::format("POST /user/checkName HTTP/1.1\r\nHost: test\r\n{}Content-Length: 3\r\n\r\nA", headers));
+    }
+    std::string finish() const {
+        send("na");
+        return receive();
+    }
+};
+
+/// Until the screen has handed the requests that came whole to the library.
+void let_the_screen_look() {
+    std::this_thread::sleep_for(std::chrono::milliseconds{200});
+}
+
+struct program_with_four_places : program {
+    program_with_four_places() : program{{BRISKAMOT_SERVER_PROGRAM, "--max-connections", "4"}} {}
+};
+
+TEST_F(program_with_four_places, keeps_the_places_of_requests_being_answered) {
+    std::list<unfinished_check> answered;
+    for (int i = 0; i < 4; ++i) answered.emplace_back(port, fmt::format("127.0.0.{}", 2 + i).c_str());
+    let_the_screen_look();
+    EXPECT_THAT(connection(port).receive(), is_refusal(503));
+    for (const auto& request : answered) EXPECT_THAT(request.finish(), testing::EndsWith("\r\n\r\ntrue"));
+}
+
+struct program_behind_a_trusted_proxy : program {
+    program_behind_a_trusted_proxy()
+        : program{{BRISKAMOT_SERVER_PROGRAM, "--trusted-proxy", "127.0.0.2", "--per-address", "2"}} {}
+};
+
+TEST_F(program_behind_a_trusted_proxy, counts_each_client_that_the_proxy_names) {
+    const auto for_client = [](std::string_view client) { return fmt::format("X-Forwarded-For: {}\r\n", client); };
+    std::list<unfinished_check> held;
+    for (int i = 0; i < 2; ++i) held.emplace_back(port, "127.0.0.2", for_client("198.51.100.4"));
+    held.emplace_back(port, "127.0.0.2", for_client("198.51.100.5"));
+    let_the_screen_look();
+    EXPECT_THAT(unfinished_check(port, "127.0.0.2", for_client("203.0.113.9, 198.51.100.4")).receive(),
+                is_refusal(503));
+    // The header is only believed from the proxy.
+    for (int i = 0; i < 2; ++i) held.emplace_back(port, "127.0.0.3", for_client("198.51.100.5"));
+    let_the_screen_look();
+    EXPECT_THAT(unfinished_check(port, "127.0.0.3").receive(), is_refusal(503));
+    for (const auto& request : held) EXPECT_THAT(request.finish(), testing::EndsWith("\r\n\r\ntrue"));
+}
+
+} // namespace
+} // namespace briskamot::server
