@@ -46,7 +46,9 @@ void post_beside_a_rankings_flood(benchmark::State& state) {
     fill_every_ranking(filler);
     // The player's budget is no part of what is measured.
     front_desk desk{store, {}, {.score_posts = {1'000'000, 1'000'000}, .registrations = {1, 1}}};
-    const http_server http{socket, desk, {.per_host = 32, .total = 10'000, .request_time = std::chrono::seconds{10}}};
+    page_desk pages{file, desk};
+    const http_server http{
+        socket, desk, pages, {.per_host = 32, .total = 10'000, .request_time = std::chrono::seconds{10}}};
     const int port = std::stoi(socket.url().substr(socket.url().rfind(':') + 1));
 
     const std::vector<const char*> all_hosts{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};

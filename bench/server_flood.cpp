@@ -73,7 +73,8 @@ void post_beside_a_flood(benchmark::State& state, const attack& hostile) {
     score_store store{folder / "scores.db"};
     const auto ana = store.add_user("Ana").value();
     front_desk desk{store, {}, {.score_posts = {1'000'000, 1'000'000}, .registrations = {1, 1}}};
-    const http_server http{socket, desk, {.per_host = 32, .total = hostile.places, .request_time = 10s}};
+    page_desk pages{folder / "scores.db", desk};
+    const http_server http{socket, desk, pages, {.per_host = 32, .total = hostile.places, .request_time = 10s}};
     const int port = std::stoi(socket.url().substr(socket.url().rfind(':') + 1));
 
     timed_posts quiet{port, ana};

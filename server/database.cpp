@@ -13,13 +13,15 @@ constexpr int lock_wait_ms = 2000;
 
 } // namespace
 
-database::database(std::string file) : file_{std::move(file)}, connection_{nullptr, sqlite3_close} {
+database::database(std::string file, access mode) : file_{std::move(file)}, connection_{nullptr, sqlite3_close} {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file_.c_str(), &opened);
+    const int result = sqlite3_open_v2(
+        file_.c_str(), &opened,
+        mode == access::read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(opened);
     check(result);
     // SQLite settles for reading when it may not write.
-    if (sqlite3_db_readonly(opened, "main")) fail("the file is read-only");
+    if (mode == access::read_write && sqlite3_db_readonly(opened, "main")) fail("the file is read-only");
     check(sqlite3_busy_timeout(opened, lock_wait_ms));
 }
 

@@ -18,8 +18,10 @@ namespace briskamot::server {
 /// Every failure is a `std::runtime_error` that names the file. For one thread at a time.
 class database {
 public:
-    /// Creates the file if it is missing.
-    explicit database(std::string file);
+    enum class access { read_write, read_only };
+
+    /// Creates the file if it is missing and may be written. One opened read-only fails at every write.
+    explicit database(std::string file, access mode = access::read_write);
 
     /// Runs several statements that have no parameters.
     void run_script(const char* sql);

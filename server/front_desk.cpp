@@ -23,27 +23,36 @@ front_desk::front_desk(score_store& store, const host_rules& hosts, const write_
     : store_{store},
       hosts_{hosts},
       score_posts_{writes.score_posts, most_hosts_kept},
-      registrations_{writes.registrations, most_hosts_kept},
-      rankings_{store} {}
+      registrations_{writes.registrations, most_hosts_kept} {}
 
 reply front_desk::answer(const request& asked, const ip_address& peer, std::optional<std::string_view> forwarded_for,
                          clock::time_point now) {
     if (asked.body.size() > largest_body) return body_too_large();
     const auto from = [&] { return client_host(peer, forwarded_for, hosts_); };
     switch (kind_of(asked)) {
-    case request_kind::read: return server::answer(store_, asked);
-    case request_kind::rankings_page:
-        return {.content_type = std::string{rankings_page_type}, .shared_body = rankings_.page(now)};
+    // The server sends the page from the page desk; asked here, it is built afresh.
+    case request_kind::read:
+    case request_kind::rankings_page: return server::answer(store_, asked);
     case request_kind::registration:
         if (!registrations_.spend(from(), now)) return too_many("registrations", registrations_.wait(from(), now));
         return server::answer(store_, asked);
     case request_kind::score_post: {
         if (!score_posts_.spend(from(), now)) return too_many("score posts", score_posts_.wait(from(), now));
         auto posted = server::answer(store_, asked);
-        if (posted.status == 200) rankings_.score_landed();
+        if (posted.status == 200) scores_landed_.fetch_add(1, std::memory_order_release);
         return posted;
     }
     }
+    return server::answer(store_, asked);
+}
+
+page_desk::page_desk(std::string file, const front_desk& beside)
+    : store_{score_store::reader_of(std::move(file))}, rankings_{store_, beside.scores_landed()} {}
+
+reply page_desk::answer(const request& asked, clock::time_point now) {
+    if (asked.body.size() > largest_body) return body_too_large();
+    if (kind_of(asked) == request_kind::rankings_page)
+        return {.content_type = std::string{rankings_page_type}, .shared_body = rankings_.page(now)};
     return server::answer(store_, asked);
 }
 

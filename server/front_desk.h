@@ -1,5 +1,5 @@
 // What stands between the store and the open internet: each host's budgets of writes, and the rankings page kept in
-// memory.
+// memory and answered apart.
 #pragma once
 
 #include "server/client_host.h"
@@ -23,16 +23,37 @@ public:
     front_desk(score_store& store, const host_rules& hosts, const write_limits& writes);
 
     /// As `answer`, for the host that the peer and its X-Forwarded-For name. A write past that host's budget is
-    /// refused and stores nothing; reads are free. The rankings page comes from memory. Throws only when the store
-    /// fails.
+    /// refused and stores nothing; reads are free. Throws only when the store fails.
     reply answer(const request& asked, const ip_address& peer, std::optional<std::string_view> forwarded_for,
                  clock::time_point now);
+
+    /// For a `page_desk` on another thread.
+    const landed_scores& scores_landed() const { return scores_landed_; }
 
 private:
     score_store& store_;
     host_rules hosts_;
     host_budgets score_posts_;
     host_budgets registrations_;
+    landed_scores scores_landed_{0};
+};
+
+/// The rankings page, on a thread of its own beside the front desk's, so that no post waits while megabytes of it are
+/// sent. It reads the file of the front desk's store through a store of its own, and writes nothing. For one thread at
+/// a time.
+class page_desk {
+public:
+    using clock = std::chrono::steady_clock;
+
+    /// The front desk must outlive this one, and its store must have made the file.
+    page_desk(std::string file, const front_desk& beside);
+
+    /// The rankings page, from memory. Anything else is answered as `answer` does, but a write fails, since the store
+    /// may not write. Throws only when the store fails.
+    reply answer(const request& asked, clock::time_point now);
+
+private:
+    score_store store_;
     rankings_cache rankings_;
 };
 

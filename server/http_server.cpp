@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -119,9 +120,12 @@ ip_address peer_of(MHD_Connection* connection) {
         .value_or(ip_address{});
 }
 
-reply answer_or_report(front_desk& desk, const request& asked, MHD_Connection* connection) {
+/// What one desk answers, from what the library knows of the connection.
+using desk_answer = std::function<reply(const request&, MHD_Connection*)>;
+
+reply answer_or_report(const desk_answer& desk, const request& asked, MHD_Connection* connection) {
     try {
-        return desk.answer(asked, peer_of(connection), forwarded_for(connection), std::chrono::steady_clock::now());
+        return desk(asked, connection);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "briskamot-server: %s\n", failure.what());
         return refusal(MHD_HTTP_INTERNAL_SERVER_ERROR, "the server failed");
@@ -131,7 +135,7 @@ reply answer_or_report(front_desk& desk, const request& asked, MHD_Connection* c
 } // namespace
 
 struct http_server::answering {
-    front_desk& desk;
+    desk_answer desk;
     kept_response page;
 };
 
@@ -179,16 +183,32 @@ MHD_Daemon* start(http_server::answering& answering, request_screen& screen) {
     // clang-format on
 }
 
+std::unique_ptr<http_server::answering> answering_for(front_desk& desk) {
+    return std::make_unique<http_server::answering>([&desk](const request& asked, MHD_Connection* connection) {
+        return desk.answer(asked, peer_of(connection), forwarded_for(connection), std::chrono::steady_clock::now());
+    });
+}
+
+std::unique_ptr<http_server::answering> answering_for(page_desk& pages) {
+    return std::make_unique<http_server::answering>([&pages](const request& asked, MHD_Connection*) {
+        return pages.answer(asked, std::chrono::steady_clock::now());
+    });
+}
+
 } // namespace
 
-http_server::http_server(const listening_socket& socket, front_desk& desk, const connection_limits& limits)
+http_server::http_server(const listening_socket& socket, front_desk& desk, page_desk& pages,
+                         const connection_limits& limits)
     : screen_{socket, limits},
-      answering_{new answering{.desk = desk}},
-      daemon_{start(*answering_, screen_), MHD_stop_daemon} {
-    if (!daemon_) throw std::runtime_error{"cannot start serving HTTP"};
+      game_{answering_for(desk)},
+      pages_{answering_for(pages)},
+      game_daemon_{start(*game_, screen_), MHD_stop_daemon},
+      pages_daemon_{start(*pages_, screen_), MHD_stop_daemon} {
+    if (!game_daemon_ || !pages_daemon_) throw std::runtime_error{"cannot start serving HTTP"};
     screening_ = std::jthread{[this](std::stop_token stop) {
-        screen_.serve(stop, [this](int connection, const sockaddr* address, socklen_t size) {
-            return MHD_add_connection(daemon_.get(), connection, address, size) == MHD_YES;
+        screen_.serve(stop, [this](int connection, const sockaddr* address, socklen_t size, answerer to) {
+            auto* daemon = to == answerer::pages ? pages_daemon_.get() : game_daemon_.get();
+            return MHD_add_connection(daemon, connection, address, size) == MHD_YES;
         });
     }};
 }

@@ -13,20 +13,25 @@ struct MHD_Daemon;
 namespace briskamot::server {
 
 /// Serves for as long as it lives, one request on each connection. One thread of its own screens each new connection
-/// until its request's head, and a chunked body, are in, and another watches every connection after that and answers
-/// whichever request is whole, so an idle connection holds nothing up and the desk needs no lock.
+/// until its request's head, and a chunked body, are in, and hands it to one of two others, which watch every
+/// connection after that and answer whichever request is whole: one answers the game, and the other sends the
+/// rankings page. So an idle connection holds nothing up, no post waits while the page is sent, and neither desk needs
+/// a lock.
 class http_server {
 public:
-    /// Both must outlive the server, and nothing else may use them meanwhile. Throws `std::runtime_error`.
-    http_server(const listening_socket& socket, front_desk& desk, const connection_limits& limits);
+    /// All must outlive the server, and nothing else may use the desks meanwhile. Throws `std::runtime_error`.
+    http_server(const listening_socket& socket, front_desk& desk, page_desk& pages, const connection_limits& limits);
     ~http_server();
 
-    struct answering; ///< What the library's thread answers with.
+    struct answering; ///< What one of the library's threads answers with.
 
 private:
     request_screen screen_;
-    std::unique_ptr<answering> answering_; ///< Before the library, which uses it until it stops.
-    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
+    /// Before the library, which uses them until it stops.
+    std::unique_ptr<answering> game_;
+    std::unique_ptr<answering> pages_;
+    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> game_daemon_;
+    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> pages_daemon_;
     std::jthread screening_; ///< Last, so that it starts when the library is ready and stops before it.
 };
 

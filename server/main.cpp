@@ -51,7 +51,8 @@ void serve(const command_line& options) {
     const listening_socket socket{options.address, options.port};
     score_store store{options.database_file};
     front_desk desk{store, options.hosts, {.score_posts = options.score_posts, .registrations = options.registrations}};
-    const http_server http{socket, desk, limits};
+    page_desk pages{options.database_file, desk};
+    const http_server http{socket, desk, pages, limits};
     std::cout << "Listening on " << socket.url() << std::endl;
 
     int received = 0;

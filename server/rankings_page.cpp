@@ -84,10 +84,12 @@ std::string rankings_page(score_store& store) {
 
 std::shared_ptr<const std::string> rankings_cache::page(clock::time_point now) {
     constexpr std::chrono::seconds rebuilt_at_most_every{1};
-    if (!page_ || (stale_ && now - built_ >= rebuilt_at_most_every)) {
+    // Read before the page is built, so that a score that lands meanwhile has it built again.
+    const auto landed = landed_.load(std::memory_order_acquire);
+    if (!page_ || (landed != landed_before_ && now - built_ >= rebuilt_at_most_every)) {
         page_ = std::make_shared<const std::string>(rankings_page(store_));
         built_ = now;
-        stale_ = false;
+        landed_before_ = landed;
     }
     return page_;
 }

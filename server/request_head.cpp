@@ -99,7 +99,43 @@ unsigned cookies_in(std::string_view value) {
     return 1 + static_cast<unsigned>(std::ranges::count_if(value, [](char c) { return c == ';' || c == ','; }));
 }
 
+/// As far as C reads a string.
+std::string_view up_to_nul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+/// The library turns each % and two hexadecimal digits into the byte that they give, and leaves any other % as it is.
+std::string unescaped(std::string_view path) {
+    std::string bytes;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        std::uint8_t escaped = 0;
+        if (path[i] == '%' && i + 2 < path.size() && is_hex_digit(path[i + 1]) && is_hex_digit(path[i + 2])) {
+            std::from_chars(&path[i + 1], &path[i + 3], escaped, 16);
+            bytes += static_cast<char>(escaped);
+            i += 2;
+        } else {
+            bytes += path[i];
+        }
+    }
+    return bytes;
+}
+
 } // namespace
+
+/// The library reads the method up to the first space, and the target from the spaces after it to the last space; the
+/// path ends at the first '?' of the target, and is unescaped. It hands both over as C strings, which end at a NUL.
+answerer answerer_of(std::string_view request_line) {
+    const auto first = request_line.find(' ');
+    const auto last = request_line.rfind(' ');
+    if (first == std::string_view::npos || first == last) return answerer::game;
+    const auto method = up_to_nul(request_line.substr(0, first));
+    auto target = request_line.substr(first + 1, last - first - 1);
+    target.remove_prefix(std::min(target.find_first_not_of(' '), target.size()));
+    const auto path = unescaped(target.substr(0, target.find('?')));
+    // A HEAD asks about the page as a GET does, so it goes where the page is.
+    const request asked{.method = method == "HEAD" ? "GET" : method, .path = up_to_nul(path)};
+    return kind_of(asked) == request_kind::rankings_page ? answerer::pages : answerer::game;
+}
 
 head_check head_reader::read(std::string_view received) {
     while (part_ != part::done) {
@@ -125,6 +161,10 @@ std::optional<std::string_view> head_reader::forwarded_for(std::string_view rece
     return received.substr(forwarded_for_->start, forwarded_for_->size);
 }
 
+std::string_view head_reader::request_line(std::string_view received) const {
+    return received.substr(request_line_.start, request_line_.size);
+}
+
 /// Without its line feed and one carriage return before it. Nothing if no line feed has come yet.
 std::optional<std::string_view> head_reader::next_line(std::string_view received) {
     const auto end = received.find('\n', sought_);
@@ -143,6 +183,7 @@ std::optional<head_check> head_reader::read_line(std::string_view line, std::str
     case part::request_line:
         if (line.empty()) return std::nullopt; // Blank lines before a request are allowed.
         part_ = part::header_lines;
+        request_line_ = {static_cast<std::size_t>(line.data() - received.data()), line.size()};
         if (auto refusal = check_request_line(line)) return refused(std::move(*refusal));
         return std::nullopt;
     case part::header_lines: return line.empty() ? read_end_of_head() : read_header_line(line, received);

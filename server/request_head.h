@@ -22,6 +22,15 @@ inline constexpr unsigned most_header_lines = 100;
 inline constexpr unsigned most_query_arguments = 100;
 inline constexpr unsigned most_cookies = 100;
 
+/// Which of the server's two threads answers a request. The rankings page is large, and may be asked for without end,
+/// so it is sent by a thread of its own, and the game's requests never wait behind it.
+enum class answerer { game, pages };
+
+/// A GET or HEAD of the rankings page, with or without a query, goes to the pages. The method and the path are read
+/// from the request line as the library reads them, escapes and all, so that no request for the page comes to the
+/// game's thread in disguise.
+answerer answerer_of(std::string_view request_line);
+
 /// How a request's body is told apart from what follows it.
 struct body_framing {
     std::optional<std::uint64_t> length;
@@ -47,6 +56,9 @@ public:
 
     /// The value of the last X-Forwarded-For line of a head that has come whole; `received` as for `read`.
     std::optional<std::string_view> forwarded_for(std::string_view received) const;
+
+    /// The request line of a head that has come whole, without its line end; `received` as for `read`.
+    std::string_view request_line(std::string_view received) const;
 
 private:
     enum class part { request_line, header_lines, chunk_size, chunk_end, trailer_lines, done };
@@ -74,6 +86,7 @@ private:
         std::size_t start;
         std::size_t size;
     };
+    place request_line_{};
     std::optional<place> forwarded_for_;
     head_check verdict_;
 };

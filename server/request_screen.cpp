@@ -120,7 +120,7 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
 
         for (const auto connection : whole)
             if (!to_library(connection->socket, reinterpret_cast<const sockaddr*>(&connection->peer),
-                            connection->peer_size)) {
+                            connection->peer_size, connection->answered_by)) {
                 const int socket = connection->socket;
                 take_back_forgotten();
                 if (const auto found = by_socket_.find(socket); found != by_socket_.end()) drop(found->second);
@@ -202,6 +202,7 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
         epoll_ctl(events_, EPOLL_CTL_DEL, socket, nullptr);
         wait_for_more_than(socket, 0);
         places_.keep(connection->place);
+        connection->answered_by = answerer_of(connection->head.request_line(came));
         connection->now = stage::with_library;
         whole.push_back(connection);
     } else if (ended) {

@@ -32,9 +32,9 @@ struct connection_limits {
 
 class request_screen {
 public:
-    /// Takes a connection whose request has come far enough and sound, and from then on closes it. False if it could
-    /// not, having closed it all the same.
-    using hand_over = std::function<bool(int socket, const sockaddr* address, socklen_t size)>;
+    /// Takes a connection whose request has come far enough and sound to the thread that answers it, and from then on
+    /// closes it. False if it could not, having closed it all the same.
+    using hand_over = std::function<bool(int socket, const sockaddr* address, socklen_t size, answerer to)>;
 
     /// Each request must arrive whole and be answered within `request_time` of its connection's start. The socket must
     /// outlive the screen. Throws `std::system_error`.
@@ -45,7 +45,7 @@ public:
     /// Accepts and screens connections until `stop`.
     void serve(std::stop_token stop, const hand_over& to_library);
 
-    /// Called from the library's thread before a connection that was handed over is closed, since its number is soon
+    /// Called from the library's threads before a connection that was handed over is closed, since its number is soon
     /// given to another one. It waits for nothing that the screen does.
     void forget(int socket);
 
@@ -60,6 +60,7 @@ private:
         host_places::place place;
         clock::time_point deadline;
         head_reader head;
+        answerer answered_by = answerer::game;
         stage now = stage::reading;
     };
     using entry = std::list<watched>::iterator;

@@ -67,6 +67,10 @@ score_store::score_store(std::string file) : db_{std::move(file)} {
     compose_old_names();
 }
 
+score_store score_store::reader_of(std::string file) {
+    return score_store{database{std::move(file), database::access::read_only}};
+}
+
 std::optional<user> score_store::find_user(std::string_view name) {
     // Every stored name is UTF-8.
     const auto key = composed(name);

@@ -38,6 +38,10 @@ public:
     /// The file ":memory:" is a store that lasts as long as this object.
     explicit score_store(std::string file);
 
+    /// A store that only reads the file of another, which has made it, and fails at every write. Each may be on a
+    /// thread of its own: the file lets one read while the other writes.
+    static score_store reader_of(std::string file);
+
     /// Names that differ only in the case of their ASCII letters, or only in how their characters are composed, are
     /// the same name. A name is found in its composed form as well as in the form in which it was stored.
     std::optional<user> find_user(std::string_view name);
@@ -53,6 +57,8 @@ public:
     std::vector<ranking_row> best_rows(const ranking_key& key, std::int64_t count);
 
 private:
+    explicit score_store(database db) : db_{std::move(db)} {}
+
     /// The names stored before names were composed stay as they were stored, and get their composed form beside them.
     void compose_old_names();
     std::int64_t find_or_add_ranking(const ranking_key& key);

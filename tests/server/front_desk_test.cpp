@@ -25,7 +25,8 @@ struct desk : testing::Test {
     reply register_name(const std::string& name, std::string_view peer = "192.0.2.1") {
         return send({"POST", "/user/new", name_object(name)}, peer);
     }
-    std::string page() { return *send({"GET", "/rankings"}).shared_body; }
+    reply ask_page(std::string_view body = "") { return pages.answer({"GET", "/rankings", body}, now); }
+    std::string page() { return *ask_page().shared_body; }
 
     scratch_folder folder;
     score_store store{(folder.path / "scores.db").string()};
@@ -34,6 +35,7 @@ struct desk : testing::Test {
         store,
         {.trusted_proxies = {parse_ip_address("10.0.0.1").value()}},
         {.score_posts = {.per_second = 1 / 10.0, .burst = 3}, .registrations = {.per_second = 1 / 60.0, .burst = 2}}};
+    page_desk pages{(folder.path / "scores.db").string(), front};
     front_desk::clock::time_point now{};
     int next_name = 0;
 };
@@ -106,26 +108,32 @@ TEST_F(desk, counts_a_host_as_its_address_its_prefix_or_its_proxy_names_it) {
     }
 }
 
+TEST_F(desk, the_page_desk_reads_the_file_and_writes_nothing) {
+    EXPECT_EQ(pages.answer({"POST", "/user/checkName", "Ana"}, now).body, "true");
+    EXPECT_THROW(pages.answer({"POST", "/user/new", name_object("Bob")}, now), std::runtime_error);
+    EXPECT_EQ(send({"POST", "/user/checkName", "Bob"}).body, "false");
+}
+
 TEST_F(desk, builds_the_page_once_a_score_has_landed_and_at_most_once_a_second) {
     post_score(700);
-    const auto first = send({"GET", "/rankings"});
+    const auto first = ask_page();
     EXPECT_EQ(first.content_type, "text/html; charset=utf-8");
     EXPECT_EQ(*first.shared_body, answer(store, {"GET", "/rankings"}).body);
 
     now += 200ms;
     post_score(650);
     now += 700ms;
-    EXPECT_EQ(send({"GET", "/rankings"}).shared_body, first.shared_body) << "shared, not built again nor copied";
+    EXPECT_EQ(ask_page().shared_body, first.shared_body) << "shared, not built again nor copied";
     now += 100ms;
-    const auto second = send({"GET", "/rankings"}).shared_body;
+    const auto second = ask_page().shared_body;
     EXPECT_THAT(*second, HasSubstr("<td>650\n"));
     EXPECT_EQ(*second, answer(store, {"GET", "/rankings"}).body);
 
     // What changes the file behind the server's back shows that the page no longer reads it.
     database{(folder.path / "scores.db").string()}.run("DELETE FROM scores");
     now += 1h;
-    EXPECT_EQ(send({"GET", "/rankings"}).shared_body, second);
-    EXPECT_EQ(send({"GET", "/rankings", std::string(largest_body + 1, ' ')}).status, 413u);
+    EXPECT_EQ(ask_page().shared_body, second);
+    EXPECT_EQ(ask_page(std::string(largest_body + 1, ' ')).status, 413u);
 }
 
 } // namespace

@@ -30,6 +30,44 @@ TEST_F(program, a_head_that_the_library_would_read_otherwise_is_refused) {
     for (const auto& [request, status] : refused) EXPECT_THAT(exchange(request), is_refusal(status)) << request;
 }
 
+TEST_F(program, a_get_or_head_of_the_rankings_page_goes_to_the_pages_however_it_is_written_and_all_else_to_the_game) {
+    using enum answerer;
+    using namespace std::string_literals;
+    const std::pair<std::string, answerer> cases[] = {
+        {"GET /rankings HTTP/1.1", pages},
+        {"HEAD /rankings HTTP/1.0", pages},
+        {"GET /rankings?language=fr&mode=11 HTTP/1.1", pages},
+        {"GET /rankings? HTTP/1.1", pages},
+        {"GET   /rankings HTTP/1.1", pages},
+        {"GET /%72ank%69ngs HTTP/1.1", pages},
+        {"GET /rankings%00.html HTTP/1.1", pages},
+        {"GET\0ET /rankings HTTP/1.1"s, pages},
+        {"GET /rankings\0/x HTTP/1.1"s, pages},
+        {"GET /rankings%3Fx HTTP/1.1", game},
+        {"GET /rankings%7 HTTP/1.1", game},
+        {"GET /rankings  HTTP/1.1", game},
+        {"GET /rankings#top HTTP/1.1", game},
+        {"GET /rankings/ HTTP/1.1", game},
+        {"GET /Rankings HTTP/1.1", game},
+        {"get /rankings HTTP/1.1", game},
+        {"POST /rankings HTTP/1.1", game},
+        {"POST /b_score/new HTTP/1.1", game},
+    };
+    for (const auto& [line, answered_by] : cases) {
+        SCOPED_TRACE(line);
+        const auto bytes = "\r\n" + line + "\r\nHost: test\r\n\r\n";
+        head_reader reader;
+        ASSERT_TRUE(reader.read(bytes).whole);
+        EXPECT_EQ(reader.request_line(bytes), line);
+        EXPECT_EQ(answerer_of(line), answered_by);
+        // A HEAD is answered without the page, and only the page tells which way the library read the line.
+        if (!line.starts_with("HEAD")) {
+            EXPECT_EQ(exchange(bytes).find("Content-Type: text/html") != std::string::npos, answered_by == pages)
+                << "the library reads it otherwise";
+        }
+    }
+}
+
 /// Heads near every limit at once, so that the library's memory is as full as the screen lets it be.
 struct random_head {
     std::string bytes;

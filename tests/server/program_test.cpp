@@ -30,6 +30,23 @@ TEST_F(program, an_answered_score_survives_being_killed) {
                 AllOf(HasSubstr("Content-Type: text/html; charset=utf-8"), HasSubstr("650")));
 }
 
+TEST_F(program, sends_the_rankings_page_while_a_post_waits_for_the_database) {
+    post_score(700);
+    // Another program's write holds the server's back, until it is done or for two seconds at most.
+    database writer{file};
+    writer.run("BEGIN IMMEDIATE");
+    const auto score = score_object(ana, 650);
+    const connection poster{port};
+    poster.send(head("POST /b_score/new", fmt::format("Content-Length: {}", score.size())) + score);
+    EXPECT_FALSE(poster.is_over_within(std::chrono::milliseconds{200}));
+
+    EXPECT_THAT(exchange(head("GET /rankings", "Accept: */*")), HasSubstr("<td>700\n"));
+    EXPECT_FALSE(poster.is_over_within(std::chrono::milliseconds{0})) << "the page waited for the post";
+    writer.run("COMMIT");
+    const auto posted = poster.receive();
+    EXPECT_EQ(rows_of(posted.substr(posted.find("\r\n\r\n") + 4)), "1 Ana 700, 1 Ana 700, 2 Ana 650*");
+}
+
 TEST_F(program, sigterm_ends_it_cleanly_even_in_the_middle_of_a_request) {
     const connection unfinished{port};
     unfinished.send(head("POST /user/new", "Content-Length: 100") + "{");
