@@ -179,6 +179,9 @@ std::optional<std::string_view> head_reader::next_line(std::string_view received
 }
 
 std::optional<head_check> head_reader::read_line(std::string_view line, std::string_view received) {
+    // The library would end a request line at a carriage return alone, where the screen reads on to the line feed.
+    if (line.find('\r') != std::string_view::npos)
+        return refused(refusal(400, "a line holds a carriage return that is not before its line feed"));
     switch (part_) {
     case part::request_line:
         if (line.empty()) return std::nullopt; // Blank lines before a request are allowed.

@@ -18,6 +18,8 @@ TEST_F(program, a_head_that_the_library_would_read_otherwise_is_refused) {
         {check_ana(checks, "Content-Lengt: 4000\r\n h\r\n"), 400},
         {check_ana(checks, std::string{"X\0Y: 1\r\n", 8}), 400},
         {check_ana(checks, "X-A\r: 1\r\n"), 400},
+        {check_ana("POST /user/checkName\rX HTTP/1.1", ""), 400},
+        {check_ana(checks, "X-Value: a\rb\r\n"), 400},
         {check_ana(checks, "N\xc3\xa4me: 1\r\n"), 400},
         {check_ana(checks, "Transfer-Encoding: chunked\r\n"), 400},
         {check_ana_in_chunks(chunk("Ana") + "0\r\n" + std::string{"X\0Y: 1\r\n", 8} + "\r\n"), 400},
