@@ -160,8 +160,11 @@ int socket_of(MHD_Connection* connection) {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
-void on_request_over(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+/// The place that the connection held is free once its request is over: the library closes it only at the end of its
+/// turn, and a client that was answered may already be back on a new connection by then.
+void on_request_over(void* screen, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<std::string*>(std::exchange(*state, nullptr));
+    static_cast<request_screen*>(screen)->forget(socket_of(connection));
 }
 
 void on_connection(void* screen, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode what) {
@@ -178,7 +181,7 @@ MHD_Daemon* start(http_server::answering& answering, request_screen& screen) {
                             MHD_OPTION_CONNECTION_MEMORY_LIMIT, memory_per_connection,
                             MHD_OPTION_CONNECTION_LIMIT, std::numeric_limits<unsigned>::max(),
                             MHD_OPTION_NOTIFY_CONNECTION, on_connection, &screen,
-                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, nullptr,
+                            MHD_OPTION_NOTIFY_COMPLETED, on_request_over, &screen,
                             MHD_OPTION_END);
     // clang-format on
 }

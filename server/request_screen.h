@@ -45,8 +45,10 @@ public:
     /// Accepts and screens connections until `stop`.
     void serve(std::stop_token stop, const hand_over& to_library);
 
-    /// Called from the library's threads before a connection that was handed over is closed, since its number is soon
-    /// given to another one. It waits for nothing that the screen does.
+    /// Called from the library's threads once the request of a connection that was handed over is over, and again
+    /// before the connection is closed, since its number is soon given to another one: the second call finds nothing,
+    /// or a newer connection that the library does not have yet, which it leaves alone. It waits for nothing that the
+    /// screen does.
     void forget(int socket);
 
 private:
