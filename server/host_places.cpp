@@ -8,42 +8,51 @@ bool host_places::has_room_for(const host& client) const {
 }
 
 host_places::place host_places::take(const host& client, int socket) {
-    const auto holder = hosts_.try_emplace(client).first;
-    auto& [places, line] = holder->second;
-    ++places;
+    return take(client, socket, next_turn_++);
+}
+
+host_places::place host_places::take(const host& client, int socket, turn came) {
+    auto& holder = hosts_.try_emplace(client).first->second;
+    const auto before = rank_of(holder);
+    ++holder.places;
     ++taken_;
-    line.push_back(socket);
-    rerank(holder, line.size() - 1);
-    return {client, std::prev(line.end())};
+    const auto standing = holder.waiting.emplace(came, socket).first;
+    rerank(before, holder);
+    return {client, came, standing};
 }
 
 void host_places::keep(place& taken) {
-    if (taken.in_line_) leave_line(hosts_.find(taken.holder_), taken);
+    if (taken.in_line_) leave_line(hosts_.find(taken.holder_)->second, taken);
 }
 
 void host_places::give_back(place& taken) {
     const auto holder = hosts_.find(taken.holder_);
-    if (taken.in_line_) leave_line(holder, taken);
+    if (taken.in_line_) leave_line(holder->second, taken);
     --taken_;
     if (--holder->second.places == 0) hosts_.erase(holder);
 }
 
 std::optional<int> host_places::next_to_give_way() const {
     if (lines_.empty()) return std::nullopt;
-    return lines_.rbegin()->second->line.front();
+    return lines_.begin()->socket;
 }
 
-void host_places::rerank(host_entry holder, std::size_t length_before) {
-    const auto* places = &holder->second;
-    if (length_before > 0) lines_.erase({length_before, places});
-    if (!places->line.empty()) lines_.insert({places->line.size(), places});
+std::optional<host_places::rank> host_places::rank_of(const held& holder) {
+    if (holder.waiting.empty()) return std::nullopt;
+    const auto& [first, socket] = *holder.waiting.begin();
+    return rank{holder.waiting.size(), first, socket};
 }
 
-void host_places::leave_line(host_entry holder, place& taken) {
-    auto& line = holder->second.line;
-    line.erase(*taken.in_line_);
+void host_places::rerank(std::optional<rank> before, const held& holder) {
+    if (before) lines_.erase(*before);
+    if (const auto now = rank_of(holder)) lines_.insert(*now);
+}
+
+void host_places::leave_line(held& holder, place& taken) {
+    const auto before = rank_of(holder);
+    holder.waiting.erase(*taken.in_line_);
     taken.in_line_.reset();
-    rerank(holder, line.size() + 1);
+    rerank(before, holder);
 }
 
 } // namespace briskamot::server

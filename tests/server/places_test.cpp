@@ -42,6 +42,46 @@ TEST(host_places, the_first_of_the_longest_line_gives_way_and_one_being_answered
     EXPECT_EQ(places.next_to_give_way(), std::nullopt);
 }
 
+TEST(host_places, of_lines_as_long_the_one_whose_first_came_first_gives_way) {
+    const auto a = host_named("192.0.2.1");
+    const auto b = host_named("192.0.2.2");
+    const auto c = host_named("192.0.2.3");
+    host_places places{3, 10};
+    auto a1 = places.take(a, 1);
+    auto b2 = places.take(b, 2);
+    auto b3 = places.take(b, 3);
+    places.take(a, 4);
+    EXPECT_EQ(places.next_to_give_way(), 1);
+    places.keep(a1);
+    EXPECT_EQ(places.next_to_give_way(), 2);
+    places.take(a, 5);
+    EXPECT_EQ(places.next_to_give_way(), 2);
+    places.give_back(b2);
+    EXPECT_EQ(places.next_to_give_way(), 4);
+
+    // A connection that moves to another host keeps its turn, and so stands before those that came after it.
+    const auto came = b3.came();
+    places.give_back(b3);
+    auto c3 = places.take(c, 3, came);
+    places.take(c, 6);
+    EXPECT_EQ(places.next_to_give_way(), 3);
+    places.keep(c3);
+    EXPECT_EQ(places.next_to_give_way(), 4);
+}
+
+TEST(host_places, at_the_cap_hosts_of_one_connection_each_give_way_in_the_order_they_came) {
+    host_places places{4, 10};
+    std::list<host_places::place> taken;
+    for (int i = 0; i < 10; ++i) taken.push_back(places.take(host_named(fmt::format("192.0.2.{}", 1 + i)), i));
+    for (int newcomer = 10; newcomer < 30; ++newcomer) {
+        ASSERT_TRUE(places.are_all_taken());
+        EXPECT_EQ(places.next_to_give_way(), newcomer - 10);
+        places.give_back(taken.front());
+        taken.pop_front();
+        taken.push_back(places.take(host_named(fmt::format("198.51.100.{}", newcomer)), newcomer));
+    }
+}
+
 /// A request whose head has come, and whose body has not.
 struct unfinished_check : connection {
     explicit unfinished_check(int port, const char* source = "127.0.0.1", std::string_view headers = "")
