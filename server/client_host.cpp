@@ -29,6 +29,17 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
+/// The first `bits` bits of the address, and zeros after them.
+host cut_to(const ip_address& address, unsigned bits) {
+    host prefix{address};
+    const auto whole_bytes = bits / 8;
+    if (whole_bytes < prefix.bytes.size()) {
+        prefix.bytes[whole_bytes] &= static_cast<std::uint8_t>(0xff00 >> (bits % 8));
+        std::fill(prefix.bytes.begin() + whole_bytes + 1, prefix.bytes.end(), 0);
+    }
+    return prefix;
+}
+
 /// Some proxies add the client's port: 192.0.2.7:41234, [2001:db8::7]:41234.
 std::string_view without_port(std::string_view entry) {
     if (entry.starts_with('[')) return entry.substr(1, entry.find(']') - 1);
@@ -56,25 +67,37 @@ std::optional<ip_address> peer_address(const sockaddr* peer) {
 
 host host_of(const ip_address& address, const host_rules& rules) {
     if (is_ipv4(address)) return {address};
-    host prefix{address};
-    const auto whole_bytes = rules.ipv6_prefix / 8;
-    if (whole_bytes < prefix.bytes.size()) {
-        prefix.bytes[whole_bytes] &= static_cast<std::uint8_t>(0xff00 >> (rules.ipv6_prefix % 8));
-        std::fill(prefix.bytes.begin() + whole_bytes + 1, prefix.bytes.end(), 0);
-    }
-    return prefix;
+    return cut_to(address, rules.ipv6_prefix);
+}
+
+client client_of(const ip_address& address, const host_rules& rules) {
+    client counted;
+    counted.at(level::host) = host_of(address, rules);
+    if (is_ipv4(address)) return counted;
+    auto narrowest = rules.ipv6_prefix;
+    for (const auto& [where, bits] :
+         {std::pair{level::home, rules.ipv6_home_prefix}, std::pair{level::site, rules.ipv6_site_prefix}})
+        if (bits < narrowest) {
+            counted.at(where) = cut_to(address, bits);
+            narrowest = bits;
+        }
+    return counted;
 }
 
 bool is_trusted_proxy(const ip_address& address, const host_rules& rules) {
     return std::ranges::find(rules.trusted_proxies, address) != rules.trusted_proxies.end();
 }
 
-host client_host(const ip_address& peer, std::optional<std::string_view> forwarded_for, const host_rules& rules) {
+client client_of(const ip_address& peer, std::optional<std::string_view> forwarded_for, const host_rules& rules) {
     if (forwarded_for && is_trusted_proxy(peer, rules)) {
         const auto last = trimmed(forwarded_for->substr(forwarded_for->rfind(',') + 1));
-        if (const auto client = parse_ip_address(without_port(last))) return host_of(*client, rules);
+        if (const auto named = parse_ip_address(without_port(last))) return client_of(*named, rules);
     }
-    return host_of(peer, rules);
+    return client_of(peer, rules);
+}
+
+host client_host(const ip_address& peer, std::optional<std::string_view> forwarded_for, const host_rules& rules) {
+    return *client_of(peer, forwarded_for, rules).at(level::host);
 }
 
 } // namespace briskamot::server

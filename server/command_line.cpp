@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace briskamot::server {
@@ -29,10 +31,23 @@ ip_address parse_address(std::string_view option, std::string_view text) {
     return *address;
 }
 
+/// Where the host's prefix is given shorter than a default, a home or a site that is not given takes the host's, and so
+/// is counted once, as the host: a server that counted each /48 as a host goes on doing so.
+void nest_ipv6_prefixes(host_rules& hosts, std::optional<unsigned> home, std::optional<unsigned> site) {
+    hosts.ipv6_home_prefix = home.value_or(std::min(hosts.ipv6_home_prefix, hosts.ipv6_prefix));
+    hosts.ipv6_site_prefix = site.value_or(std::min(hosts.ipv6_site_prefix, hosts.ipv6_home_prefix));
+    if (hosts.ipv6_site_prefix > hosts.ipv6_home_prefix || hosts.ipv6_home_prefix > hosts.ipv6_prefix)
+        misuse(fmt::format("the IPv6 prefixes must nest: --ipv6-site-prefix {} <= --ipv6-home-prefix {} <= "
+                           "--ipv6-prefix {}",
+                           hosts.ipv6_site_prefix, hosts.ipv6_home_prefix, hosts.ipv6_prefix));
+}
+
 } // namespace
 
 command_line parse_command_line(std::span<const char* const> arguments) {
     command_line options;
+    std::optional<unsigned> home_prefix;
+    std::optional<unsigned> site_prefix;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string_view option = *next++;
         const auto value = [&] {
@@ -52,6 +67,10 @@ command_line parse_command_line(std::span<const char* const> arguments) {
             options.max_connections = parse_number(option, value(), 1u);
         else if (option == "--ipv6-prefix")
             options.hosts.ipv6_prefix = parse_number<unsigned>(option, value(), 1u, 128u);
+        else if (option == "--ipv6-home-prefix")
+            home_prefix = parse_number<unsigned>(option, value(), 1u, 128u);
+        else if (option == "--ipv6-site-prefix")
+            site_prefix = parse_number<unsigned>(option, value(), 1u, 128u);
         else if (option == "--trusted-proxy")
             options.hosts.trusted_proxies.push_back(parse_address(option, value()));
         else if (option == "--posts-per-minute")
@@ -68,6 +87,7 @@ command_line parse_command_line(std::span<const char* const> arguments) {
             misuse(fmt::format("unknown option {}", option));
     }
     if (options.database_file.empty()) misuse("--database FILE is required");
+    nest_ipv6_prefixes(options.hosts, home_prefix, site_prefix);
     return options;
 }
 

@@ -13,7 +13,8 @@ namespace briskamot::server {
 
 inline constexpr std::string_view usage = R"(Usage: briskamot-server --database FILE [--port N] [--bind ADDRESS]
                         [--per-address N] [--request-seconds N] [--max-connections N]
-                        [--ipv6-prefix N] [--trusted-proxy ADDRESS]...
+                        [--ipv6-prefix N] [--ipv6-home-prefix N] [--ipv6-site-prefix N]
+                        [--trusted-proxy ADDRESS]...
                         [--posts-per-minute N] [--post-burst N]
                         [--registrations-per-hour N] [--registration-burst N]
 
@@ -26,6 +27,8 @@ Keeps BRISKAMOT's player names and world rankings, and shows them at /rankings.
   --request-seconds N         the time in which a request must arrive whole (default 10)
   --max-connections N         the connections held open at once, at most (default 2048)
   --ipv6-prefix N             the leading bits that name an IPv6 client host (default 64)
+  --ipv6-home-prefix N        the leading bits that name the home that holds it (default 56)
+  --ipv6-site-prefix N        the leading bits that name the site that holds that (default 48)
   --trusted-proxy ADDRESS     a proxy whose X-Forwarded-For names the client; may be given again
   --posts-per-minute N        the scores that one host may post each minute, once its burst is spent (default 60)
   --post-burst N              the scores that one host may post at once (default 120)

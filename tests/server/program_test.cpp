@@ -71,6 +71,9 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
         {{"--database", file, "--per-address", "0"}, "--per-address must be a number from 1 to 4294967295"},
         {{"--database", file, "--request-seconds", "-1"}, "--request-seconds must be a number from 1"},
         {{"--database", file, "--ipv6-prefix", "129"}, "--ipv6-prefix must be a number from 1 to 128"},
+        {{"--database", file, "--ipv6-site-prefix", "0"}, "--ipv6-site-prefix must be a number from 1 to 128"},
+        {{"--database", file, "--ipv6-home-prefix", "72"},
+         "the IPv6 prefixes must nest: --ipv6-site-prefix 48 <= --ipv6-home-prefix 72 <= --ipv6-prefix 64"},
         {{"--database", file, "--trusted-proxy", "proxy.example"}, "--trusted-proxy must be an IPv4 or IPv6 address"},
         {{"--port", "0"}, "--database FILE is required"},
         {{"--verbose"}, "unknown option --verbose"},
@@ -86,7 +89,8 @@ TEST_F(program, a_start_that_fails_says_why_in_one_line) {
 TEST(program_help, shows_the_usage_and_succeeds) {
     child_process help{BRISKAMOT_SERVER_PROGRAM, {"--help"}};
     EXPECT_THAT(help.next_line(), StartsWith("Usage: briskamot-server"));
-    EXPECT_THAT(help.last_words(), AllOf(HasSubstr("--per-address N"), HasSubstr("--request-seconds N")));
+    EXPECT_THAT(help.last_words(), AllOf(HasSubstr("--per-address N"), HasSubstr("--request-seconds N"),
+                                         HasSubstr("--ipv6-home-prefix N"), HasSubstr("--ipv6-site-prefix N")));
     EXPECT_EQ(help.exit_code(), 0);
 }
 
