@@ -5,12 +5,12 @@
 namespace briskamot::server {
 namespace {
 
-/// About 130 bytes each, so some 17 MB for both kinds of write at the most. A host is kept only while its bucket
-/// refills, at most two minutes after its last score and an hour after its last name, so only a flood from that many
-/// hosts at once comes near it.
+/// About 130 bytes each, and a quarter as many homes and as many sites, so some 26 MB for both kinds of write at the
+/// most. A host is kept only while its bucket refills, at most two minutes after its last score and an hour after its
+/// last name, so only a flood from that many hosts at once comes near it.
 constexpr std::size_t most_hosts_kept = 65'536;
 
-reply too_many(std::string_view writes, host_budgets::clock::duration wait) {
+reply too_many(std::string_view writes, client_budgets::clock::duration wait) {
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait);
     auto refused = refusal(429, fmt::format("too many {} from this host: try again in {} s", writes, seconds.count()));
     refused.retry_after = seconds;
@@ -28,16 +28,18 @@ front_desk::front_desk(score_store& store, const host_rules& hosts, const write_
 reply front_desk::answer(const request& asked, const ip_address& peer, std::optional<std::string_view> forwarded_for,
                          clock::time_point now) {
     if (asked.body.size() > largest_body) return body_too_large();
-    const auto from = [&] { return client_host(peer, forwarded_for, hosts_); };
+    const auto from = [&] { return client_of(peer, forwarded_for, hosts_); };
     switch (kind_of(asked)) {
     // The server sends the page from the page desk; asked here, it is built afresh.
     case request_kind::read:
     case request_kind::rankings_page: return server::answer(store_, asked);
     case request_kind::registration:
-        if (!registrations_.spend(from(), now)) return too_many("registrations", registrations_.wait(from(), now));
+        if (const auto who = from(); !registrations_.spend(who, now))
+            return too_many("registrations", registrations_.wait(who, now));
         return server::answer(store_, asked);
     case request_kind::score_post: {
-        if (!score_posts_.spend(from(), now)) return too_many("score posts", score_posts_.wait(from(), now));
+        if (const auto who = from(); !score_posts_.spend(who, now))
+            return too_many("score posts", score_posts_.wait(who, now));
         auto posted = server::answer(store_, asked);
         if (posted.status == 200) scores_landed_.fetch_add(1, std::memory_order_release);
         return posted;

@@ -1,5 +1,5 @@
-// What stands between the store and the open internet: each host's budgets of writes, and the rankings page kept in
-// memory and answered apart.
+// What stands between the store and the open internet: the budgets of writes of each host, and of each home and site
+// that holds IPv6 hosts, and the rankings page kept in memory and answered apart.
 #pragma once
 
 #include "server/client_host.h"
@@ -22,8 +22,8 @@ public:
     /// The store must outlive the desk.
     front_desk(score_store& store, const host_rules& hosts, const write_limits& writes);
 
-    /// As `answer`, for the host that the peer and its X-Forwarded-For name. A write past that host's budget is
-    /// refused and stores nothing; reads are free. Throws only when the store fails.
+    /// As `answer`, for the client that the peer and its X-Forwarded-For name. A write past the budget of any of that
+    /// client's levels is refused and stores nothing; reads are free. Throws only when the store fails.
     reply answer(const request& asked, const ip_address& peer, std::optional<std::string_view> forwarded_for,
                  clock::time_point now);
 
@@ -33,8 +33,8 @@ public:
 private:
     score_store& store_;
     host_rules hosts_;
-    host_budgets score_posts_;
-    host_budgets registrations_;
+    client_budgets score_posts_;
+    client_budgets registrations_;
     landed_scores scores_landed_{0};
 };
 

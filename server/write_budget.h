@@ -1,8 +1,10 @@
-// Each host's budget of writes, which keeps one host from filling the disk with scores or taking every short name.
+// Each host's budget of writes, which keeps one host from filling the disk with scores or taking every short name, and
+// the budgets of the homes and sites that hold IPv6 hosts, which keep one customer's many hosts from doing it together.
 #pragma once
 
 #include "server/client_host.h"
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <unordered_map>
@@ -47,6 +49,33 @@ private:
     std::size_t most_hosts_;
     by_fullness full_again_; ///< When each bucket will be full again, the soonest first.
     std::unordered_map<host, by_fullness::iterator> kept_;
+};
+
+/// The budgets of one kind of write at every level. A home may write as much as 4 hosts and a site as much as 8: a
+/// household of a few machines never meets its home's budget, and one site writes little more than a few hosts,
+/// however many of its /64s take part. For one thread at a time.
+class client_budgets {
+public:
+    using clock = host_budgets::clock;
+
+    /// `per_host` and `most_hosts` as for the hosts' `host_budgets`; a quarter as many homes are kept, and as many
+    /// sites.
+    client_budgets(const write_budget& per_host, std::size_t most_hosts);
+
+    /// Takes one write out of the budget of each of the client's levels, if each has one left. False, and nothing
+    /// taken from any of them, if one has none.
+    bool spend(const client& who, clock::time_point now);
+
+    /// How long until the client may write again: the longest wait among its levels.
+    clock::duration wait(const client& who, clock::time_point now) const;
+
+    std::size_t kept(level where) const { return of(where).hosts_kept(); }
+
+private:
+    host_budgets& of(level where) { return levels_[static_cast<std::size_t>(where)]; }
+    const host_budgets& of(level where) const { return levels_[static_cast<std::size_t>(where)]; }
+
+    std::array<host_budgets, every_level.size()> levels_;
 };
 
 } // namespace briskamot::server

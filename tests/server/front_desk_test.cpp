@@ -108,6 +108,36 @@ TEST_F(desk, counts_a_host_as_its_address_its_prefix_or_its_proxy_names_it) {
     }
 }
 
+TEST_F(desk, a_home_writes_as_four_hosts_and_a_site_as_eight_from_however_many_of_their_hosts) {
+    // From a /64 of its own each time, straight or through the proxy, which makes no difference.
+    int posts = 0;
+    const auto post_from = [&](int home, int machine) {
+        const auto peer = fmt::format("2001:db8:7:{:x}{:02x}::1", home, machine);
+        const bool through_proxy = ++posts % 2 == 0;
+        return send({"POST", "/b_score/new", score_object(ana, 100)}, through_proxy ? "10.0.0.1" : peer,
+                    through_proxy ? std::optional<std::string_view>{peer} : std::nullopt);
+    };
+    const auto stored = [&] {
+        return database{(folder.path / "scores.db").string()}.number("SELECT count(*) FROM scores");
+    };
+
+    // Four hosts' burst of three, then one each 2.5 s; eight hosts' burst, then one each 1.25 s.
+    for (int machine = 0; machine < 12; ++machine) ASSERT_EQ(post_from(1, machine).status, 200u) << machine;
+    EXPECT_EQ(post_from(1, 12).retry_after, 3s) << "the home's wait";
+    for (int machine = 0; machine < 12; ++machine) ASSERT_EQ(post_from(2, machine).status, 200u) << machine;
+    const auto refused = post_from(3, 0);
+    EXPECT_EQ(refused.status, 429u);
+    EXPECT_EQ(refused.retry_after, 2s) << "the site's wait";
+    EXPECT_EQ(stored(), 24);
+    EXPECT_EQ(post_score(700, "192.0.2.9").status, 200u) << "an IPv4 host is on its own";
+    EXPECT_EQ(post_score(700, "2001:db8:8::1").status, 200u) << "and so is another site";
+
+    // Then eight hosts' rate, from every host of the site in turn: 30 s of it.
+    const auto before = stored();
+    for (int tenth = 0; tenth <= 300; ++tenth, now += 100ms) post_from(tenth % 256, tenth / 256);
+    EXPECT_EQ(stored() - before, 24);
+}
+
 TEST_F(desk, the_page_desk_reads_the_file_and_writes_nothing) {
     EXPECT_EQ(pages.answer({"POST", "/user/checkName", "Ana"}, now).body, "true");
     EXPECT_THROW(pages.answer({"POST", "/user/new", name_object("Bob")}, now), std::runtime_error);
