@@ -96,8 +96,4 @@ client client_of(const ip_address& peer, std::optional<std::string_view> forward
     return client_of(peer, rules);
 }
 
-host client_host(const ip_address& peer, std::optional<std::string_view> forwarded_for, const host_rules& rules) {
-    return *client_of(peer, forwarded_for, rules).at(level::host);
-}
-
 } // namespace briskamot::server

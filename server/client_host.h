@@ -66,9 +66,6 @@ bool is_trusted_proxy(const ip_address& address, const host_rules& rules);
 /// client, who may write anything. A proxy that names nobody, or no address, speaks for itself.
 client client_of(const ip_address& peer, std::optional<std::string_view> forwarded_for, const host_rules& rules);
 
-/// The host alone of `client_of`.
-host client_host(const ip_address& peer, std::optional<std::string_view> forwarded_for, const host_rules& rules);
-
 } // namespace briskamot::server
 
 template <>

@@ -156,7 +156,7 @@ void request_screen::admit(int socket, const sockaddr_storage& peer, socklen_t s
     const auto address = peer_address(reinterpret_cast<const sockaddr*>(&peer));
     if (!address) return turn_away(socket, "the server takes IPv4 and IPv6 clients only");
     // A proxy speaks for many clients, and which one is only known once the head has come.
-    const auto client = host_of(*address, limits_.hosts);
+    const auto client = client_of(*address, limits_.hosts);
     if (!is_trusted_proxy(*address, limits_.hosts) && !places_.has_room_for(client))
         return turn_away(socket, "this host holds too many connections already");
     if (places_.are_all_taken()) {
@@ -216,7 +216,7 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
 /// A proxy's connection counts as the proxy until its head says whom it speaks for. One that speaks for the proxy
 /// itself is not held to a host's limit.
 bool request_screen::count_as_client(entry connection, std::string_view received) {
-    const auto client = client_host(connection->address, connection->head.forwarded_for(received), limits_.hosts);
+    const auto client = client_of(connection->address, connection->head.forwarded_for(received), limits_.hosts);
     if (client == connection->place.holder()) return true;
     if (!places_.has_room_for(client)) return false;
     places_.give_back(connection->place);

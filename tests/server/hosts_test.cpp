@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace briskamot::server {
 namespace {
@@ -32,7 +35,7 @@ std::vector<std::string> addresses(std::string_view pattern, int count) {
 
 /// A network of the test's own, for this thread and the threads and processes that it starts from now on, and gone at
 /// its end. On its loopback device, besides 127.0.0.0/8, the player has 2001:db8:1::7, and any address of
-/// 2001:db8:2::/64, one host, may be a source.
+/// 2001:db8:2::/64, one host, or of 2001:db8:4::/48, one site, may be a source.
 class private_network {
 public:
     private_network() : home_{open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC)} {
@@ -43,6 +46,7 @@ public:
         run_ip({"link", "set", "lo", "up"});
         run_ip({"-6", "address", "add", "2001:db8:1::7/64", "dev", "lo"});
         run_ip({"-6", "route", "add", "local", "2001:db8:2::/64", "dev", "lo"});
+        run_ip({"-6", "route", "add", "local", "2001:db8:4::/48", "dev", "lo"});
     }
     private_network(const private_network&) = delete;
 
@@ -85,6 +89,33 @@ TEST_F(program_on_a_network_of_its_own, one_ipv6_host_holds_its_share_of_places_
         std::ranges::count_if(host, [](const connection& held) { return held.is_over_within(0ms); });
     EXPECT_EQ(turned_away, 2100 - 32);
     EXPECT_THAT(host.back().receive(), is_refusal(503));
+}
+
+/// A /64 of the site 2001:db8:4::/48, whose homes are its /56s.
+std::string in_the_site(int home, int machine) {
+    return fmt::format("2001:db8:4:{:x}{:02x}::1", home, machine);
+}
+
+TEST_F(program_on_a_network_of_its_own, one_home_holds_an_eighth_of_the_places_and_one_site_a_quarter) {
+    // 64 /64s of one home, each with as many connections as a host may hold: all 2,048 places, but for the home's
+    // limit.
+    std::vector<std::string> one_home;
+    for (int machine = 0; machine < 64; ++machine) one_home.push_back(in_the_site(0, machine));
+    const auto home = idle_connections(port, one_home, 32);
+    // Three more homes of the same site, each at its own limit.
+    std::vector<std::string> other_homes;
+    for (int other = 1; other <= 3; ++other)
+        for (int machine = 0; machine < 64; ++machine) other_homes.push_back(in_the_site(other, machine));
+    const auto site = idle_connections(port, other_homes, 4);
+    EXPECT_LT(slowest(post_scores(port, ana, posts, "2001:db8:1::7")), 1s);
+
+    const auto held = [](const std::list<connection>& connections) {
+        return std::ranges::count_if(connections, [](const connection& one) { return !one.is_over_within(0ms); });
+    };
+    EXPECT_EQ(held(home), 2048 / 8);
+    EXPECT_EQ(held(site), 2048 / 4 - 2048 / 8);
+    EXPECT_THAT(connection(port, in_the_site(0xff, 0).c_str()).receive(), is_refusal(503));
+    EXPECT_THAT(home.back().receive(), is_refusal(503));
 }
 
 TEST_F(program_on_a_network_of_its_own, many_hosts_past_the_total_cap_hold_no_player_out) {

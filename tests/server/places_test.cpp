@@ -8,8 +8,8 @@
 namespace briskamot::server {
 namespace {
 
-host host_named(std::string_view address) {
-    return {parse_ip_address(address).value()};
+client host_named(std::string_view address) {
+    return client_of(parse_ip_address(address).value(), {});
 }
 
 TEST(host_places, the_first_of_the_longest_line_gives_way_and_one_being_answered_never_does) {
@@ -80,6 +80,60 @@ TEST(host_places, at_the_cap_hosts_of_one_connection_each_give_way_in_the_order_
         taken.pop_front();
         taken.push_back(places.take(host_named(fmt::format("198.51.100.{}", newcomer)), newcomer));
     }
+}
+
+/// A /64 of the site 2001:db8:1::/48, whose homes are its /56s.
+client in_home(int home, int machine) {
+    return host_named(fmt::format("2001:db8:1:{:x}{:02x}::1", home, machine));
+}
+
+TEST(host_places, a_home_holds_an_eighth_of_the_places_and_a_site_a_quarter_but_never_fewer_than_a_host) {
+    const struct {
+        unsigned per_host, total, home, site;
+    } cases[] = {{2, 32, 4, 8}, {32, 2048, 256, 512}, {32, 64, 32, 32}, {3, 5, 3, 3}};
+    for (const auto& [per_host, total, home, site] : cases) {
+        SCOPED_TRACE(fmt::format("{} for a host and {} in all", per_host, total));
+        host_places places{per_host, total};
+        int socket = 0;
+        const auto fill = [&](int home_number) {
+            unsigned held = 0;
+            for (int machine = 0; machine < 256; ++machine)
+                for (; places.has_room_for(in_home(home_number, machine)); ++held)
+                    places.take(in_home(home_number, machine), socket++);
+            return held;
+        };
+        EXPECT_EQ(fill(0), home);
+        unsigned in_the_site = home;
+        for (int other = 1; other < 5; ++other) in_the_site += fill(other);
+        EXPECT_EQ(in_the_site, site);
+        EXPECT_TRUE(places.has_room_for(host_named("2001:db8:2::1"))) << "another site has room of its own";
+        EXPECT_TRUE(places.has_room_for(host_named("192.0.2.1")));
+    }
+}
+
+TEST(host_places, a_home_and_a_site_are_lines_of_their_own_at_the_cap) {
+    host_places places{4, 64};
+    std::vector<host_places::place> ipv4;
+    for (int socket = 1; socket <= 4; ++socket) ipv4.push_back(places.take(host_named("192.0.2.1"), socket));
+    std::vector<host_places::place> home;
+    for (int machine = 0; machine < 6; ++machine) home.push_back(places.take(in_home(0, machine), 5 + machine));
+    EXPECT_EQ(places.next_to_give_way(), 5) << "six /64s of one home are a longer line than a host's four";
+    places.give_back(home[0]);
+    EXPECT_EQ(places.next_to_give_way(), 6);
+    places.keep(home[1]);
+    places.keep(home[2]);
+    EXPECT_EQ(places.next_to_give_way(), 1) << "the host's four are longer than the home's three";
+    home.push_back(places.take(in_home(0, 6), 11));
+    EXPECT_EQ(places.next_to_give_way(), 1) << "of two lines of four, the one whose first came first";
+    places.give_back(ipv4[0]);
+    EXPECT_EQ(places.next_to_give_way(), 8);
+
+    // The site's line holds those of both its homes, in the order they came.
+    places.take(in_home(1, 0), 12);
+    places.take(in_home(1, 1), 13);
+    EXPECT_EQ(places.next_to_give_way(), 8);
+    for (auto* answered : {&home[3], &home[4]}) places.keep(*answered);
+    EXPECT_EQ(places.next_to_give_way(), 10) << "the site's four, which no home holds alone";
 }
 
 /// A request whose head has come, and whose body has not.
