@@ -3,6 +3,7 @@
 #include "flood.h"
 #include "player.h"
 #include "program.h"
+#include "server/database.h"
 
 #include <fcntl.h>
 #include <sched.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace briskamot::server {
@@ -116,6 +118,80 @@ TEST_F(program_on_a_network_of_its_own, one_home_holds_an_eighth_of_the_places_a
     EXPECT_EQ(held(site), 2048 / 4 - 2048 / 8);
     EXPECT_THAT(connection(port, in_the_site(0xff, 0).c_str()).receive(), is_refusal(503));
     EXPECT_THAT(home.back().receive(), is_refusal(503));
+}
+
+/// Scores posted from one /64 of the site after another, on many connections at once, until one is refused and `after`
+/// has passed since, or 20 s at most.
+class posts_from_the_whole_site {
+public:
+    posts_from_the_whole_site(int port, const user& player, std::chrono::seconds after) : after_{after} {
+        for (int i = 0; i < 16; ++i) posters_.emplace_back([=, this] { post(port, player); });
+    }
+
+    struct outcome {
+        int refused = 0;
+        int unanswered = 0;
+        std::chrono::duration<double> lasted{};
+    };
+
+    /// Once every post is over.
+    outcome wait() {
+        posters_.clear();
+        result_.lasted = clock::now() - started_;
+        return result_;
+    }
+
+private:
+    using clock = std::chrono::steady_clock;
+
+    void post(int port, const user& player) {
+        const auto body = score_object(player, 1);
+        const auto request =
+            fmt::format("POST /b_score/new HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+        for (auto now = clock::now(); goes_on(now); now = clock::now()) {
+            const int host = next_host_++;
+            std::string answer;
+            try {
+                const connection client{port, in_the_site(host / 256 % 256, host % 256).c_str()};
+                client.send(request);
+                answer = client.receive();
+            } catch (const std::exception&) {
+                // Counted as unanswered.
+            }
+            const std::scoped_lock lock{mutex_};
+            if (answer.empty()) ++result_.unanswered;
+            if (answer.starts_with("HTTP/1.1 429") && result_.refused++ == 0) first_refused_ = now;
+        }
+    }
+
+    bool goes_on(clock::time_point now) {
+        const std::scoped_lock lock{mutex_};
+        return now < started_ + 20s && (!first_refused_ || now < *first_refused_ + after_);
+    }
+
+    const std::chrono::seconds after_;
+    const clock::time_point started_ = clock::now();
+    std::atomic<int> next_host_ = 0;
+    std::mutex mutex_;
+    outcome result_;
+    std::optional<clock::time_point> first_refused_;
+    std::vector<std::jthread> posters_; ///< Last, so that they start when all is ready.
+};
+
+TEST_F(program_on_a_network_of_its_own, one_site_posting_from_each_of_its_hosts_stores_what_eight_hosts_may) {
+    constexpr int post_burst = 120;
+    constexpr double posts_per_second = 1;
+    const auto stored = [&] { return database{file}.number("SELECT count(*) FROM scores"); };
+
+    const auto before = stored();
+    posts_from_the_whole_site site{port, ana, 2s};
+    EXPECT_LT(slowest(post_scores(port, ana, posts, "2001:db8:1::7")), 1s);
+    const auto [refused, unanswered, lasted] = site.wait();
+    const auto stored_for_the_site = stored() - before - posts;
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(unanswered, 0);
+    EXPECT_GE(stored_for_the_site, 8 * post_burst);
+    EXPECT_LE(stored_for_the_site, 8 * (post_burst + posts_per_second * lasted.count()));
 }
 
 TEST_F(program_on_a_network_of_its_own, many_hosts_past_the_total_cap_hold_no_player_out) {
