@@ -27,8 +27,10 @@ Keeps BRISKAMOT's player names and world rankings, and shows them at /rankings.
   --request-seconds N         the time in which a request must arrive whole (default 10)
   --max-connections N         the connections held open at once, at most (default 2048)
   --ipv6-prefix N             the leading bits that name an IPv6 client host (default 64)
-  --ipv6-home-prefix N        the leading bits that name the home that holds it (default 56)
-  --ipv6-site-prefix N        the leading bits that name the site that holds that (default 48)
+  --ipv6-home-prefix N        the leading bits that name the home that holds it, no more than the host's (default
+                              56); a home may hold an eighth of the connections and write as much as 4 hosts
+  --ipv6-site-prefix N        the leading bits that name the site that holds that, no more than the home's (default
+                              48); a site may hold a quarter of the connections and write as much as 8 hosts
   --trusted-proxy ADDRESS     a proxy whose X-Forwarded-For names the client; may be given again
   --posts-per-minute N        the scores that one host may post each minute, once its burst is spent (default 60)
   --post-burst N              the scores that one host may post at once (default 120)
