@@ -94,10 +94,9 @@ standing score_store::add_score(const ranking_key& key, std::int64_t user_id, st
     standing result;
     db_.in_transaction([&] {
         const auto ranking = find_or_add_ranking(key);
-        db_.run("INSERT INTO scores (ranking, user, score) VALUES (?1, ?2, ?3)", ranking, user_id, score);
-        // The newest row is the last of its equals.
-        const auto rank = count_at_least(ranking, score);
-        result = {rank, best_rows(key, 1).at(0), rows_around_newest(ranking, score, rank)};
+        const auto row = db_.number("INSERT INTO scores (ranking, user, score) VALUES (?1, ?2, ?3) RETURNING id",
+                                    ranking, user_id, score);
+        result = standing_of(key, ranking, row, score);
     });
     return result;
 }
@@ -133,6 +132,15 @@ std::int64_t score_store::find_or_add_ranking(const ranking_key& key) {
                       key.mode, key.level);
 }
 
+/// Of equal scores the earlier is ahead, so a row's rank counts those at least as high, less its equals that came
+/// later: for a row that has just been stored, there are none.
+standing score_store::standing_of(const ranking_key& key, std::int64_t ranking, std::int64_t row, std::int64_t score) {
+    const auto later_equals =
+        db_.number("SELECT count(*) FROM scores WHERE ranking = ?1 AND score = ?2 AND id > ?3", ranking, score, row);
+    const auto rank = count_at_least(ranking, score) - later_equals;
+    return {.rank = rank, .best = best_rows(key, 1).at(0), .around = rows_around(ranking, row, score, rank)};
+}
+
 std::int64_t score_store::count_at_least(std::int64_t ranking, std::int64_t score) {
     constexpr auto sql = R"(
         SELECT (SELECT ifnull(sum(count), 0) FROM score_counts WHERE ranking = ?1 AND score BETWEEN ?2 AND (?2 | 255))
@@ -140,21 +148,36 @@ std::int64_t score_store::count_at_least(std::int64_t ranking, std::int64_t scor
     return db_.number(sql, ranking, score);
 }
 
-std::vector<ranking_row> score_store::rows_around_newest(std::int64_t ranking, std::int64_t score, std::int64_t rank) {
+/// Each side reads the row's equals apart from the other scores, so that each read is one walk along the index from
+/// where the row stands, however many equals it has.
+std::vector<ranking_row> score_store::rows_around(std::int64_t ranking, std::int64_t row, std::int64_t score,
+                                                  std::int64_t rank) {
     constexpr auto downwards = R"(
-        SELECT name, score FROM scores JOIN users ON users.id = user WHERE ranking = ?1 AND score < ?2
-        ORDER BY score DESC, scores.id LIMIT ?3)";
+        WITH behind (id, user, score) AS (
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score = ?2 AND id > ?3
+                           ORDER BY id LIMIT ?4)
+            UNION ALL
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score < ?2
+                           ORDER BY score DESC, id LIMIT ?4))
+        SELECT name, behind.score FROM behind JOIN users ON users.id = user ORDER BY behind.score DESC, behind.id
+        LIMIT ?4)";
     constexpr auto upwards = R"(
-        SELECT name, score FROM scores JOIN users ON users.id = user WHERE ranking = ?1 AND score >= ?2
-        ORDER BY score, scores.id DESC LIMIT ?3)";
+        WITH ahead (id, user, score) AS (
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score = ?2 AND id <= ?3
+                           ORDER BY id DESC LIMIT ?4)
+            UNION ALL
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score > ?2
+                           ORDER BY score, id DESC LIMIT ?4))
+        SELECT name, ahead.score FROM ahead JOIN users ON users.id = user ORDER BY ahead.score, ahead.id DESC
+        LIMIT ?4)";
 
     // What one side cannot fill, at either end of the ranking, goes to the other.
     const auto room_behind = std::max(rows_shown_around / 2, rows_shown_around - rank);
-    auto rows = db_.run<std::string, std::int64_t>(downwards, ranking, score, room_behind);
-    const auto from_newest =
-        db_.run<std::string, std::int64_t>(upwards, ranking, score, rows_shown_around - std::ssize(rows));
-    rows.insert(rows.begin(), from_newest.rbegin(), from_newest.rend());
-    return ranked_from(rank + 1 - std::ssize(from_newest), rows);
+    auto rows = db_.run<std::string, std::int64_t>(downwards, ranking, score, row, room_behind);
+    const auto from_row =
+        db_.run<std::string, std::int64_t>(upwards, ranking, score, row, rows_shown_around - std::ssize(rows));
+    rows.insert(rows.begin(), from_row.rbegin(), from_row.rend());
+    return ranked_from(rank + 1 - std::ssize(from_row), rows);
 }
 
 } // namespace briskamot::server

@@ -62,8 +62,9 @@ private:
     /// The names stored before names were composed stay as they were stored, and get their composed form beside them.
     void compose_old_names();
     std::int64_t find_or_add_ranking(const ranking_key& key);
+    standing standing_of(const ranking_key& key, std::int64_t ranking, std::int64_t row, std::int64_t score);
     std::int64_t count_at_least(std::int64_t ranking, std::int64_t score);
-    std::vector<ranking_row> rows_around_newest(std::int64_t ranking, std::int64_t score, std::int64_t rank);
+    std::vector<ranking_row> rows_around(std::int64_t ranking, std::int64_t row, std::int64_t score, std::int64_t rank);
 
     database db_;
 };
