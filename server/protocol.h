@@ -32,8 +32,9 @@ enum class request_kind { read, registration, score_post, rankings_page };
 
 request_kind kind_of(const request& asked);
 
-/// Bad input gets a refusal and changes nothing. Throws only when the store fails.
-reply answer(score_store& store, const request& asked);
+/// Bad input gets a refusal and changes nothing. `now` is the time that a score post keeps. Throws only when the store
+/// fails.
+reply answer(score_store& store, const request& asked, wall_clock::time_point now);
 
 /// An object with the key "error", which is how the game tells that a request failed.
 reply refusal(unsigned status, std::string_view reason);

@@ -8,7 +8,8 @@ namespace briskamot::server {
 namespace {
 
 // Counting the rows ahead of a score one by one would slow every post as a ranking grows. So the trigger keeps a
-// count for each score and for each block of 256 scores, and a rank is a sum of those.
+// count for each score and for each block of 256 scores, and a rank is a sum of those. A score keeps the wall-clock
+// time at which it was stored, in milliseconds since 1970.
 constexpr const char* schema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -25,7 +26,8 @@ constexpr const char* schema = R"(
         UNIQUE (language, mode, level));
     CREATE TABLE IF NOT EXISTS scores (
         id INTEGER PRIMARY KEY,
-        ranking INTEGER NOT NULL REFERENCES rankings, user INTEGER NOT NULL REFERENCES users, score INTEGER NOT NULL);
+        ranking INTEGER NOT NULL REFERENCES rankings, user INTEGER NOT NULL REFERENCES users, score INTEGER NOT NULL,
+        stored_at INTEGER);
     CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (ranking, score DESC, id);
 
     CREATE TABLE IF NOT EXISTS score_counts (
@@ -65,6 +67,7 @@ std::vector<ranking_row> ranked_from(std::int64_t rank,
 score_store::score_store(std::string file) : db_{std::move(file)} {
     db_.run_script(schema);
     compose_old_names();
+    time_scores();
 }
 
 score_store score_store::reader_of(std::string file) {
@@ -90,12 +93,15 @@ std::optional<user> score_store::add_user(std::string_view name) {
                                                       *key));
 }
 
-standing score_store::add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score) {
+standing score_store::add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score,
+                                wall_clock::time_point now) {
+    const auto stored_at = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     standing result;
     db_.in_transaction([&] {
         const auto ranking = find_or_add_ranking(key);
-        const auto row = db_.number("INSERT INTO scores (ranking, user, score) VALUES (?1, ?2, ?3) RETURNING id",
-                                    ranking, user_id, score);
+        constexpr auto insert = R"(
+            INSERT INTO scores (ranking, user, score, stored_at) VALUES (?1, ?2, ?3, ?4) RETURNING id)";
+        const auto row = db_.number(insert, ranking, user_id, score, stored_at);
         result = standing_of(key, ranking, row, score);
     });
     return result;
@@ -123,6 +129,12 @@ void score_store::compose_old_names() {
              db_.run<std::int64_t, std::string>("SELECT id, name FROM users WHERE composed_name IS NULL"))
             db_.run("UPDATE users SET composed_name = ?2 WHERE id = ?1", id, composed(name).value_or(name));
     });
+}
+
+void score_store::time_scores() {
+    if (db_.number("SELECT count(*) FROM pragma_table_info('scores') WHERE name = 'stored_at'") == 0)
+        db_.run("ALTER TABLE scores ADD COLUMN stored_at INTEGER");
+    db_.run("CREATE INDEX IF NOT EXISTS scores_by_player ON scores (user, ranking, score, stored_at)");
 }
 
 std::int64_t score_store::find_or_add_ranking(const ranking_key& key) {

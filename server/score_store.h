@@ -3,9 +3,13 @@
 
 #include "server/database.h"
 
+#include <chrono>
 #include <optional>
 
 namespace briskamot::server {
+
+/// The clock by which a score's time is kept: the wall's, so that it holds across a restart.
+using wall_clock = std::chrono::system_clock;
 
 struct user {
     std::int64_t id = 0;
@@ -49,7 +53,8 @@ public:
     /// Keeps the name in its composed form. Nothing if that is taken, or if the name is not UTF-8.
     std::optional<user> add_user(std::string_view name);
 
-    standing add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score);
+    /// The score keeps `now` as the time at which it was stored.
+    standing add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score, wall_clock::time_point now);
 
     /// The rankings that have any row, by language, then mode, then level.
     std::vector<ranking_key> rankings();
@@ -61,6 +66,8 @@ private:
 
     /// The names stored before names were composed stay as they were stored, and get their composed form beside them.
     void compose_old_names();
+    /// The scores stored before scores kept their time keep none.
+    void time_scores();
     std::int64_t find_or_add_ranking(const ranking_key& key);
     standing standing_of(const ranking_key& key, std::int64_t ranking, std::int64_t row, std::int64_t score);
     std::int64_t count_at_least(std::int64_t ranking, std::int64_t score);

@@ -19,10 +19,10 @@ void check_entries(const nlohmann::json& entries) {
     }
 }
 
-void check_request(score_store& store, std::string_view line) {
+void check_request(score_store& store, std::string_view line, wall_clock::time_point now) {
     const request asked{take_until(' ', line), take_until(' ', line), line};
     const auto page_before = rankings_page(store);
-    const auto got = answer(store, asked);
+    const auto got = answer(store, asked, now);
     if (got.content_type != "application/json") return require(got.body == page_before);
 
     const auto value = nlohmann::json::parse(got.body);
@@ -39,5 +39,7 @@ void check_request(score_store& store, std::string_view line) {
 void briskamot::fuzz(std::string_view input) {
     server::score_store store{":memory:"};
     store.add_user("Ana");
-    while (!input.empty()) server::check_request(store, take_until('\n', input));
+    // A second between requests, so that a replayed input meets the same times.
+    server::wall_clock::time_point now{};
+    for (; !input.empty(); now += std::chrono::seconds{1}) server::check_request(store, take_until('\n', input), now);
 }

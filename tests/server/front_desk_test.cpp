@@ -16,7 +16,7 @@ using testing::HasSubstr;
 struct desk : testing::Test {
     reply send(const request& asked, std::string_view peer = "192.0.2.1",
                std::optional<std::string_view> forwarded_for = std::nullopt) {
-        return front.answer(asked, parse_ip_address(peer).value(), forwarded_for, now);
+        return front.answer(asked, parse_ip_address(peer).value(), forwarded_for, now, wall_now);
     }
 
     reply post_score(int score, std::string_view peer = "192.0.2.1") {
@@ -37,6 +37,7 @@ struct desk : testing::Test {
         {.score_posts = {.per_second = 1 / 10.0, .burst = 3}, .registrations = {.per_second = 1 / 60.0, .burst = 2}}};
     page_desk pages{(folder.path / "scores.db").string(), front};
     front_desk::clock::time_point now{};
+    wall_clock::time_point wall_now = std::chrono::sys_days{std::chrono::January / 5 / 2027};
     int next_name = 0;
 };
 
@@ -118,7 +119,7 @@ TEST_F(desk, builds_the_page_once_a_score_has_landed_and_at_most_once_a_second) 
     post_score(700);
     const auto first = ask_page();
     EXPECT_EQ(first.content_type, "text/html; charset=utf-8");
-    EXPECT_EQ(*first.shared_body, answer(store, {"GET", "/rankings"}).body);
+    EXPECT_EQ(*first.shared_body, answer(store, {"GET", "/rankings"}, wall_now).body);
 
     now += 200ms;
     post_score(650);
@@ -127,7 +128,7 @@ TEST_F(desk, builds_the_page_once_a_score_has_landed_and_at_most_once_a_second) 
     now += 100ms;
     const auto second = ask_page().shared_body;
     EXPECT_THAT(*second, HasSubstr("<td>650\n"));
-    EXPECT_EQ(*second, answer(store, {"GET", "/rankings"}).body);
+    EXPECT_EQ(*second, answer(store, {"GET", "/rankings"}, wall_now).body);
 
     // What changes the file behind the server's back shows that the page no longer reads it.
     database{(folder.path / "scores.db").string()}.run("DELETE FROM scores");

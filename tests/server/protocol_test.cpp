@@ -21,8 +21,10 @@ std::string repeated(std::string_view text, int times) {
 }
 
 struct protocol : testing::Test {
-    std::string post(std::string_view path, std::string_view body) { return answer(store, {"POST", path, body}).body; }
-    std::string page() { return answer(store, {"GET", "/rankings"}).body; }
+    std::string post(std::string_view path, std::string_view body) {
+        return answer(store, {"POST", path, body}, now).body;
+    }
+    std::string page() { return answer(store, {"GET", "/rankings"}, now).body; }
 
     user sign_up(const std::string& name) {
         return {json::parse(post("/user/new", name_object(name))).at("userId"), name};
@@ -32,12 +34,13 @@ struct protocol : testing::Test {
 
     void expect_refusal(unsigned status, const request& asked) {
         SCOPED_TRACE(fmt::format("{} {} {:.300}", asked.method, asked.path, asked.body));
-        const auto got = answer(store, asked);
+        const auto got = answer(store, asked, now);
         EXPECT_EQ(got.status, status);
         EXPECT_TRUE(json::parse(got.body).contains("error"));
     }
 
     score_store store{":memory:"};
+    wall_clock::time_point now = std::chrono::sys_days{std::chrono::January / 5 / 2027};
 };
 
 TEST_F(protocol, a_name_is_registered_once_whatever_its_case) {
