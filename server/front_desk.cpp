@@ -37,9 +37,10 @@ reply front_desk::answer(const request& asked, const ip_address& peer, std::opti
         if (!registrations_.spend(from(), now)) return too_many("registrations", registrations_.wait(from(), now));
         return server::answer(store_, asked, wall_now);
     case request_kind::score_post: {
+        // A retry spends from the budget as any post does, or repeating one post would make the store work for free.
         if (!score_posts_.spend(from(), now)) return too_many("score posts", score_posts_.wait(from(), now));
         auto posted = server::answer(store_, asked, wall_now);
-        if (posted.status == 200) scores_landed_.fetch_add(1, std::memory_order_release);
+        if (posted.landed_score) scores_landed_.fetch_add(1, std::memory_order_release);
         return posted;
     }
     }

@@ -55,7 +55,10 @@ reply new_score(score_store& store, std::string_view body, wall_clock::time_poin
     const auto post = read_score_object(body);
     const auto player = store.find_user(post.player.name);
     if (!player || player->id != post.player.id) throw bad_request{"userId and userName do not belong together"};
-    return standing_reply(store.add_score(post.ranking, player->id, post.score, now));
+    const auto place = store.add_score(post.ranking, player->id, post.score, now);
+    auto posted = standing_reply(place);
+    posted.landed_score = !place.retried;
+    return posted;
 }
 
 reply show_rankings(score_store& store, std::string_view, wall_clock::time_point) {

@@ -9,7 +9,7 @@ namespace {
 
 // Counting the rows ahead of a score one by one would slow every post as a ranking grows. So the trigger keeps a
 // count for each score and for each block of 256 scores, and a rank is a sum of those. A score keeps the wall-clock
-// time at which it was stored, in milliseconds since 1970.
+// time at which it was stored, in milliseconds since 1970, by which a retried post is found.
 constexpr const char* schema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -42,6 +42,7 @@ constexpr const char* schema = R"(
 )";
 
 constexpr std::int64_t rows_shown_around = 5;
+constexpr std::chrono::milliseconds retry_window = std::chrono::minutes{1};
 
 template <class Record, class Row>
 std::vector<Record> as_records(const std::vector<Row>& rows) {
@@ -99,10 +100,12 @@ standing score_store::add_score(const ranking_key& key, std::int64_t user_id, st
     standing result;
     db_.in_transaction([&] {
         const auto ranking = find_or_add_ranking(key);
+        const auto retried = retried_row(ranking, user_id, score, stored_at);
         constexpr auto insert = R"(
             INSERT INTO scores (ranking, user, score, stored_at) VALUES (?1, ?2, ?3, ?4) RETURNING id)";
-        const auto row = db_.number(insert, ranking, user_id, score, stored_at);
+        const auto row = retried ? *retried : db_.number(insert, ranking, user_id, score, stored_at);
         result = standing_of(key, ranking, row, score);
+        result.retried = retried.has_value();
     });
     return result;
 }
@@ -142,6 +145,19 @@ std::int64_t score_store::find_or_add_ranking(const ranking_key& key) {
             key.mode, key.level);
     return db_.number("SELECT id FROM rankings WHERE language = ?1 AND mode = ?2 AND level = ?3", key.language,
                       key.mode, key.level);
+}
+
+/// A clock put back between a post and its retry may date the post later than the retry: what counts is how far apart
+/// the two are.
+std::optional<std::int64_t> score_store::retried_row(std::int64_t ranking, std::int64_t user_id, std::int64_t score,
+                                                     std::int64_t stored_at) {
+    constexpr auto sql = R"(
+        SELECT id FROM scores
+        WHERE user = ?1 AND ranking = ?2 AND score = ?3 AND stored_at > ?4 - ?5 AND stored_at < ?4 + ?5
+        ORDER BY stored_at DESC LIMIT 1)";
+    const auto found = db_.run<std::int64_t>(sql, user_id, ranking, score, stored_at, retry_window.count());
+    if (found.empty()) return std::nullopt;
+    return std::get<0>(found.front());
 }
 
 /// Of equal scores the earlier is ahead, so a row's rank counts those at least as high, less its equals that came

@@ -27,10 +27,8 @@ void check_request(score_store& store, std::string_view line, wall_clock::time_p
 
     const auto value = nlohmann::json::parse(got.body);
     require(value.contains("error") == (got.status != 200));
-    if (value.contains("entries"))
-        check_entries(value.at("entries"));
-    else
-        require(rankings_page(store) == page_before);
+    if (value.contains("entries")) check_entries(value.at("entries"));
+    if (!got.landed_score) require(rankings_page(store) == page_before);
 }
 
 } // namespace
@@ -39,7 +37,8 @@ void check_request(score_store& store, std::string_view line, wall_clock::time_p
 void briskamot::fuzz(std::string_view input) {
     server::score_store store{":memory:"};
     store.add_user("Ana");
-    // A second between requests, so that a replayed input meets the same times.
+    // A second between requests, so that a replayed input meets the same times, and a post repeated within sixty lines
+    // is a retry.
     server::wall_clock::time_point now{};
     for (; !input.empty(); now += std::chrono::seconds{1}) server::check_request(store, take_until('\n', input), now);
 }

@@ -109,6 +109,20 @@ TEST_F(desk, counts_a_host_as_its_address_its_prefix_or_its_proxy_names_it) {
     }
 }
 
+TEST_F(desk, a_retried_post_spends_its_hosts_budget_but_lands_no_score) {
+    const auto first = post_score(700);
+    const auto page_before = ask_page().shared_body;
+    now += 5s;
+    const auto retried = post_score(700);
+    EXPECT_EQ(retried.status, 200u);
+    EXPECT_EQ(retried.body, first.body);
+    now += 1s;
+    EXPECT_EQ(ask_page().shared_body, page_before) << "built again for a score that did not land";
+
+    EXPECT_EQ(post_score(650).status, 200u);
+    EXPECT_EQ(post_score(600).status, 429u) << "the budget of three was spent by two posts";
+}
+
 TEST_F(desk, the_page_desk_reads_the_file_and_writes_nothing) {
     EXPECT_EQ(pages.answer({"POST", "/user/checkName", "Ana"}, now).body, "true");
     EXPECT_THROW(pages.answer({"POST", "/user/new", name_object("Bob")}, now), std::runtime_error);
