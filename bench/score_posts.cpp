@@ -17,7 +17,7 @@ class timed_ranking {
 public:
     timed_ranking(const std::filesystem::path& file, std::int64_t rows, std::int64_t score_range)
         : store_{file}, player_{store_.add_user("Ana").value()} {
-        answer(store_, {"POST", "/b_score/new", score_object(player_, 0)});
+        answer(store_, {"POST", "/b_score/new", score_object(player_, 0)}, now_);
         // The other rows go in as one statement, since a million commits would take many minutes.
         database{file}.run(R"(
             WITH RECURSIVE row (n) AS (VALUES (2) UNION ALL SELECT n + 1 FROM row WHERE n < ?1)
@@ -28,8 +28,10 @@ public:
 
     void post(std::int64_t score) {
         const auto body = score_object(player_, score);
+        // A minute after the last, so that none is taken for a retry and each stores its score.
+        now_ += std::chrono::minutes{1};
         const auto start = std::chrono::steady_clock::now();
-        const auto got = answer(store_, {"POST", "/b_score/new", body});
+        const auto got = answer(store_, {"POST", "/b_score/new", body}, now_);
         spent_ += std::chrono::steady_clock::now() - start;
         if (got.status != 200) throw std::runtime_error{got.body};
         ++posts_;
@@ -40,6 +42,7 @@ public:
 private:
     score_store store_;
     user player_;
+    wall_clock::time_point now_ = wall_clock::now();
     int posts_ = 0;
     std::chrono::duration<double> spent_{};
 };

@@ -23,9 +23,10 @@ public:
     front_desk(score_store& store, const host_rules& hosts, const write_limits& writes);
 
     /// As `answer`, for the client that the peer and its X-Forwarded-For name. A write past the budget of any of that
-    /// client's levels is refused and stores nothing; reads are free. Throws only when the store fails.
+    /// client's levels is refused and stores nothing; reads are free. `wall_now` is the same moment as `now`, by the
+    /// wall clock. Throws only when the store fails.
     reply answer(const request& asked, const ip_address& peer, std::optional<std::string_view> forwarded_for,
-                 clock::time_point now);
+                 clock::time_point now, wall_clock::time_point wall_now);
 
     /// For a `page_desk` on another thread.
     const landed_scores& scores_landed() const { return scores_landed_; }

@@ -188,7 +188,8 @@ MHD_Daemon* start(http_server::answering& answering, request_screen& screen) {
 
 std::unique_ptr<http_server::answering> answering_for(front_desk& desk) {
     return std::make_unique<http_server::answering>([&desk](const request& asked, MHD_Connection* connection) {
-        return desk.answer(asked, peer_of(connection), forwarded_for(connection), std::chrono::steady_clock::now());
+        return desk.answer(asked, peer_of(connection), forwarded_for(connection), std::chrono::steady_clock::now(),
+                           wall_clock::now());
     });
 }
 

@@ -34,38 +34,41 @@ reply standing_reply(const standing& place) {
     return json_reply({{"entries", entries}});
 }
 
-reply check_connection(score_store&, std::string_view) {
+reply check_connection(score_store&, std::string_view, wall_clock::time_point) {
     return json_reply({{"connected", true}});
 }
 
-reply check_name(score_store& store, std::string_view name) {
+reply check_name(score_store& store, std::string_view name, wall_clock::time_point) {
     return json_reply(store.find_user(name).has_value());
 }
 
-reply log_in(score_store& store, std::string_view body) {
+reply log_in(score_store& store, std::string_view body, wall_clock::time_point) {
     return user_reply(store.find_user(read_name_object(body)));
 }
 
-reply new_user(score_store& store, std::string_view body) {
+reply new_user(score_store& store, std::string_view body, wall_clock::time_point) {
     const auto name = read_new_name(body);
     return user_reply(is_allowed_name(name) ? store.add_user(name) : std::nullopt);
 }
 
-reply new_score(score_store& store, std::string_view body) {
+reply new_score(score_store& store, std::string_view body, wall_clock::time_point now) {
     const auto post = read_score_object(body);
     const auto player = store.find_user(post.player.name);
     if (!player || player->id != post.player.id) throw bad_request{"userId and userName do not belong together"};
-    return standing_reply(store.add_score(post.ranking, player->id, post.score));
+    const auto place = store.add_score(post.ranking, player->id, post.score, now);
+    auto posted = standing_reply(place);
+    posted.landed_score = !place.retried;
+    return posted;
 }
 
-reply show_rankings(score_store& store, std::string_view) {
+reply show_rankings(score_store& store, std::string_view, wall_clock::time_point) {
     return {.content_type = std::string{rankings_page_type}, .body = rankings_page(store)};
 }
 
 struct route {
     std::string_view method;
     std::string_view path;
-    reply (*handle)(score_store&, std::string_view body);
+    reply (*handle)(score_store&, std::string_view body, wall_clock::time_point now);
     request_kind kind = request_kind::read;
 };
 
@@ -91,10 +94,10 @@ request_kind kind_of(const request& asked) {
     return known ? known->kind : request_kind::read;
 }
 
-reply answer(score_store& store, const request& asked) {
+reply answer(score_store& store, const request& asked, wall_clock::time_point now) {
     if (asked.body.size() > largest_body) return body_too_large();
     try {
-        if (const auto* known = route_of(asked)) return known->handle(store, asked.body);
+        if (const auto* known = route_of(asked)) return known->handle(store, asked.body, now);
         return refusal(404, "no such request");
     } catch (const bad_request& fault) {
         return refusal(400, fault.what());

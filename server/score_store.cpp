@@ -8,7 +8,8 @@ namespace briskamot::server {
 namespace {
 
 // Counting the rows ahead of a score one by one would slow every post as a ranking grows. So the trigger keeps a
-// count for each score and for each block of 256 scores, and a rank is a sum of those.
+// count for each score and for each block of 256 scores, and a rank is a sum of those. A score keeps the wall-clock
+// time at which it was stored, in milliseconds since 1970, by which a retried post is found.
 constexpr const char* schema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -25,7 +26,8 @@ constexpr const char* schema = R"(
         UNIQUE (language, mode, level));
     CREATE TABLE IF NOT EXISTS scores (
         id INTEGER PRIMARY KEY,
-        ranking INTEGER NOT NULL REFERENCES rankings, user INTEGER NOT NULL REFERENCES users, score INTEGER NOT NULL);
+        ranking INTEGER NOT NULL REFERENCES rankings, user INTEGER NOT NULL REFERENCES users, score INTEGER NOT NULL,
+        stored_at INTEGER);
     CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (ranking, score DESC, id);
 
     CREATE TABLE IF NOT EXISTS score_counts (
@@ -40,6 +42,7 @@ constexpr const char* schema = R"(
 )";
 
 constexpr std::int64_t rows_shown_around = 5;
+constexpr std::chrono::milliseconds retry_window = std::chrono::minutes{1};
 
 template <class Record, class Row>
 std::vector<Record> as_records(const std::vector<Row>& rows) {
@@ -65,6 +68,7 @@ std::vector<ranking_row> ranked_from(std::int64_t rank,
 score_store::score_store(std::string file) : db_{std::move(file)} {
     db_.run_script(schema);
     compose_old_names();
+    time_scores();
 }
 
 score_store score_store::reader_of(std::string file) {
@@ -90,14 +94,18 @@ std::optional<user> score_store::add_user(std::string_view name) {
                                                       *key));
 }
 
-standing score_store::add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score) {
+standing score_store::add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score,
+                                wall_clock::time_point now) {
+    const auto stored_at = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     standing result;
     db_.in_transaction([&] {
         const auto ranking = find_or_add_ranking(key);
-        db_.run("INSERT INTO scores (ranking, user, score) VALUES (?1, ?2, ?3)", ranking, user_id, score);
-        // The newest row is the last of its equals.
-        const auto rank = count_at_least(ranking, score);
-        result = {rank, best_rows(key, 1).at(0), rows_around_newest(ranking, score, rank)};
+        const auto retried = retried_row(ranking, user_id, score, stored_at);
+        constexpr auto insert = R"(
+            INSERT INTO scores (ranking, user, score, stored_at) VALUES (?1, ?2, ?3, ?4) RETURNING id)";
+        const auto row = retried ? *retried : db_.number(insert, ranking, user_id, score, stored_at);
+        result = standing_of(key, ranking, row, score);
+        result.retried = retried.has_value();
     });
     return result;
 }
@@ -126,11 +134,39 @@ void score_store::compose_old_names() {
     });
 }
 
+void score_store::time_scores() {
+    if (db_.number("SELECT count(*) FROM pragma_table_info('scores') WHERE name = 'stored_at'") == 0)
+        db_.run("ALTER TABLE scores ADD COLUMN stored_at INTEGER");
+    db_.run("CREATE INDEX IF NOT EXISTS scores_by_player ON scores (user, ranking, score, stored_at)");
+}
+
 std::int64_t score_store::find_or_add_ranking(const ranking_key& key) {
     db_.run("INSERT INTO rankings (language, mode, level) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING", key.language,
             key.mode, key.level);
     return db_.number("SELECT id FROM rankings WHERE language = ?1 AND mode = ?2 AND level = ?3", key.language,
                       key.mode, key.level);
+}
+
+/// A clock put back between a post and its retry may date the post later than the retry: what counts is how far apart
+/// the two are.
+std::optional<std::int64_t> score_store::retried_row(std::int64_t ranking, std::int64_t user_id, std::int64_t score,
+                                                     std::int64_t stored_at) {
+    constexpr auto sql = R"(
+        SELECT id FROM scores
+        WHERE user = ?1 AND ranking = ?2 AND score = ?3 AND stored_at > ?4 - ?5 AND stored_at < ?4 + ?5
+        ORDER BY stored_at DESC LIMIT 1)";
+    const auto found = db_.run<std::int64_t>(sql, user_id, ranking, score, stored_at, retry_window.count());
+    if (found.empty()) return std::nullopt;
+    return std::get<0>(found.front());
+}
+
+/// Of equal scores the earlier is ahead, so a row's rank counts those at least as high, less its equals that came
+/// later: for a row that has just been stored, there are none.
+standing score_store::standing_of(const ranking_key& key, std::int64_t ranking, std::int64_t row, std::int64_t score) {
+    const auto later_equals =
+        db_.number("SELECT count(*) FROM scores WHERE ranking = ?1 AND score = ?2 AND id > ?3", ranking, score, row);
+    const auto rank = count_at_least(ranking, score) - later_equals;
+    return {.rank = rank, .best = best_rows(key, 1).at(0), .around = rows_around(ranking, row, score, rank)};
 }
 
 std::int64_t score_store::count_at_least(std::int64_t ranking, std::int64_t score) {
@@ -140,21 +176,36 @@ std::int64_t score_store::count_at_least(std::int64_t ranking, std::int64_t scor
     return db_.number(sql, ranking, score);
 }
 
-std::vector<ranking_row> score_store::rows_around_newest(std::int64_t ranking, std::int64_t score, std::int64_t rank) {
+/// Each side reads the row's equals apart from the other scores, so that each read is one walk along the index from
+/// where the row stands, however many equals it has.
+std::vector<ranking_row> score_store::rows_around(std::int64_t ranking, std::int64_t row, std::int64_t score,
+                                                  std::int64_t rank) {
     constexpr auto downwards = R"(
-        SELECT name, score FROM scores JOIN users ON users.id = user WHERE ranking = ?1 AND score < ?2
-        ORDER BY score DESC, scores.id LIMIT ?3)";
+        WITH behind (id, user, score) AS (
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score = ?2 AND id > ?3
+                           ORDER BY id LIMIT ?4)
+            UNION ALL
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score < ?2
+                           ORDER BY score DESC, id LIMIT ?4))
+        SELECT name, behind.score FROM behind JOIN users ON users.id = user ORDER BY behind.score DESC, behind.id
+        LIMIT ?4)";
     constexpr auto upwards = R"(
-        SELECT name, score FROM scores JOIN users ON users.id = user WHERE ranking = ?1 AND score >= ?2
-        ORDER BY score, scores.id DESC LIMIT ?3)";
+        WITH ahead (id, user, score) AS (
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score = ?2 AND id <= ?3
+                           ORDER BY id DESC LIMIT ?4)
+            UNION ALL
+            SELECT * FROM (SELECT id, user, score FROM scores WHERE ranking = ?1 AND score > ?2
+                           ORDER BY score, id DESC LIMIT ?4))
+        SELECT name, ahead.score FROM ahead JOIN users ON users.id = user ORDER BY ahead.score, ahead.id DESC
+        LIMIT ?4)";
 
     // What one side cannot fill, at either end of the ranking, goes to the other.
     const auto room_behind = std::max(rows_shown_around / 2, rows_shown_around - rank);
-    auto rows = db_.run<std::string, std::int64_t>(downwards, ranking, score, room_behind);
-    const auto from_newest =
-        db_.run<std::string, std::int64_t>(upwards, ranking, score, rows_shown_around - std::ssize(rows));
-    rows.insert(rows.begin(), from_newest.rbegin(), from_newest.rend());
-    return ranked_from(rank + 1 - std::ssize(from_newest), rows);
+    auto rows = db_.run<std::string, std::int64_t>(downwards, ranking, score, row, room_behind);
+    const auto from_row =
+        db_.run<std::string, std::int64_t>(upwards, ranking, score, row, rows_shown_around - std::ssize(rows));
+    rows.insert(rows.begin(), from_row.rbegin(), from_row.rend());
+    return ranked_from(rank + 1 - std::ssize(from_row), rows);
 }
 
 } // namespace briskamot::server

@@ -3,9 +3,13 @@
 
 #include "server/database.h"
 
+#include <chrono>
 #include <optional>
 
 namespace briskamot::server {
+
+/// The clock by which a score's time is kept: the wall's, so that it holds across a restart.
+using wall_clock = std::chrono::system_clock;
 
 struct user {
     std::int64_t id = 0;
@@ -25,11 +29,12 @@ struct ranking_row {
     std::int64_t score = 0;
 };
 
-/// Where a score stands at the moment it is added.
+/// Where a posted score stands in its ranking, as the ranking is now.
 struct standing {
     std::int64_t rank = 0;
     ranking_row best;
-    std::vector<ranking_row> around; ///< Up to five consecutive rows, the new one as near their middle as it can be.
+    std::vector<ranking_row> around; ///< Up to five consecutive rows, the posted one as near their middle as it can be.
+    bool retried = false;            ///< The post stored nothing: it repeated one stored less than a minute before.
 };
 
 /// A change is on the disk when the call that made it returns. Failures are those of `database`.
@@ -49,7 +54,10 @@ public:
     /// Keeps the name in its composed form. Nothing if that is taken, or if the name is not UTF-8.
     std::optional<user> add_user(std::string_view name);
 
-    standing add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score);
+    /// The game posts a game again when the answer to its post came too late, and two games of one account with the
+    /// same score within a minute are all but impossible. So a score that the account stored in the same ranking less
+    /// than a minute from `now` is not stored again, and the standing is that of the stored one.
+    standing add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score, wall_clock::time_point now);
 
     /// The rankings that have any row, by language, then mode, then level.
     std::vector<ranking_key> rankings();
@@ -61,9 +69,14 @@ private:
 
     /// The names stored before names were composed stay as they were stored, and get their composed form beside them.
     void compose_old_names();
+    /// The scores stored before scores kept their time are never taken for a retried post.
+    void time_scores();
     std::int64_t find_or_add_ranking(const ranking_key& key);
+    std::optional<std::int64_t> retried_row(std::int64_t ranking, std::int64_t user_id, std::int64_t score,
+                                            std::int64_t stored_at);
+    standing standing_of(const ranking_key& key, std::int64_t ranking, std::int64_t row, std::int64_t score);
     std::int64_t count_at_least(std::int64_t ranking, std::int64_t score);
-    std::vector<ranking_row> rows_around_newest(std::int64_t ranking, std::int64_t score, std::int64_t rank);
+    std::vector<ranking_row> rows_around(std::int64_t ranking, std::int64_t row, std::int64_t score, std::int64_t rank);
 
     database db_;
 };

@@ -19,18 +19,16 @@ void check_entries(const nlohmann::json& entries) {
     }
 }
 
-void check_request(score_store& store, std::string_view line) {
+void check_request(score_store& store, std::string_view line, wall_clock::time_point now) {
     const request asked{take_until(' ', line), take_until(' ', line), line};
     const auto page_before = rankings_page(store);
-    const auto got = answer(store, asked);
+    const auto got = answer(store, asked, now);
     if (got.content_type != "application/json") return require(got.body == page_before);
 
     const auto value = nlohmann::json::parse(got.body);
     require(value.contains("error") == (got.status != 200));
-    if (value.contains("entries"))
-        check_entries(value.at("entries"));
-    else
-        require(rankings_page(store) == page_before);
+    if (value.contains("entries")) check_entries(value.at("entries"));
+    if (!got.landed_score) require(rankings_page(store) == page_before);
 }
 
 } // namespace
@@ -39,5 +37,8 @@ void check_request(score_store& store, std::string_view line) {
 void briskamot::fuzz(std::string_view input) {
     server::score_store store{":memory:"};
     store.add_user("Ana");
-    while (!input.empty()) server::check_request(store, take_until('\n', input));
+    // A second between requests, so that a replayed input meets the same times, and a post repeated within sixty lines
+    // is a retry.
+    server::wall_clock::time_point now{};
+    for (; !input.empty(); now += std::chrono::seconds{1}) server::check_request(store, take_until('\n', input), now);
 }

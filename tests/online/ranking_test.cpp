@@ -73,6 +73,22 @@ TEST_F(score_post, that_fails_can_be_tried_again) {
     EXPECT_EQ(ana.account().number("en_1010_1_highscore"), winning_score);
 }
 
+TEST_F(score_post, whose_answer_came_too_late_is_ranked_once_when_tried_again) {
+    bool answered_late = false;
+    post([server = server_knowing({"Ana"}), &answered_late](const sent_request& sent) {
+        auto reply = server(sent);
+        // After the watchdog has given up, as from a server that stood still for five seconds.
+        if (sent.path == "/b_score/new" && !std::exchange(answered_late, true)) reply->delay = 150;
+        return reply;
+    });
+    EXPECT_THAT(await_dialog(ana, "ERROR"), Contains("Retry"));
+    ana.click("Retry");
+    EXPECT_THAT(await_dialog(ana, "World Ranking"),
+                ElementsAre("World Ranking", ana.text(ui_text::score_saved), "Best score Worldwide:", "Rank 1: Ana",
+                            "745", "Your score in the world rankings:", "Rank 1: Ana", "745", "Next level", "Restart",
+                            "Main Menu"));
+}
+
 TEST_F(score_post, that_fails_after_the_last_level_offers_no_next_one) {
     post(no_server(), 10);
     EXPECT_THAT(await_dialog(ana, "ERROR"), Not(Contains("Next level")));

@@ -16,7 +16,7 @@ using testing::HasSubstr;
 struct desk : testing::Test {
     reply send(const request& asked, std::string_view peer = "192.0.2.1",
                std::optional<std::string_view> forwarded_for = std::nullopt) {
-        return front.answer(asked, parse_ip_address(peer).value(), forwarded_for, now);
+        return front.answer(asked, parse_ip_address(peer).value(), forwarded_for, now, wall_now);
     }
 
     reply post_score(int score, std::string_view peer = "192.0.2.1") {
@@ -37,6 +37,7 @@ struct desk : testing::Test {
         {.score_posts = {.per_second = 1 / 10.0, .burst = 3}, .registrations = {.per_second = 1 / 60.0, .burst = 2}}};
     page_desk pages{(folder.path / "scores.db").string(), front};
     front_desk::clock::time_point now{};
+    wall_clock::time_point wall_now = std::chrono::sys_days{std::chrono::January / 5 / 2027};
     int next_name = 0;
 };
 
@@ -114,7 +115,7 @@ TEST_F(desk, a_home_writes_as_four_hosts_and_a_site_as_eight_from_however_many_o
     const auto post_from = [&](int home, int machine) {
         const auto peer = fmt::format("2001:db8:7:{:x}{:02x}::1", home, machine);
         const bool through_proxy = ++posts % 2 == 0;
-        return send({"POST", "/b_score/new", score_object(ana, 100)}, through_proxy ? "10.0.0.1" : peer,
+        return send({"POST", "/b_score/new", score_object(ana, 100 + posts)}, through_proxy ? "10.0.0.1" : peer,
                     through_proxy ? std::optional<std::string_view>{peer} : std::nullopt);
     };
     const auto stored = [&] {
@@ -138,6 +139,20 @@ TEST_F(desk, a_home_writes_as_four_hosts_and_a_site_as_eight_from_however_many_o
     EXPECT_EQ(stored() - before, 24);
 }
 
+TEST_F(desk, a_retried_post_spends_its_hosts_budget_but_lands_no_score) {
+    const auto first = post_score(700);
+    const auto page_before = ask_page().shared_body;
+    now += 5s;
+    const auto retried = post_score(700);
+    EXPECT_EQ(retried.status, 200u);
+    EXPECT_EQ(retried.body, first.body);
+    now += 1s;
+    EXPECT_EQ(ask_page().shared_body, page_before) << "built again for a score that did not land";
+
+    EXPECT_EQ(post_score(650).status, 200u);
+    EXPECT_EQ(post_score(600).status, 429u) << "the budget of three was spent by two posts";
+}
+
 TEST_F(desk, the_page_desk_reads_the_file_and_writes_nothing) {
     EXPECT_EQ(pages.answer({"POST", "/user/checkName", "Ana"}, now).body, "true");
     EXPECT_THROW(pages.answer({"POST", "/user/new", name_object("Bob")}, now), std::runtime_error);
@@ -148,7 +163,7 @@ TEST_F(desk, builds_the_page_once_a_score_has_landed_and_at_most_once_a_second) 
     post_score(700);
     const auto first = ask_page();
     EXPECT_EQ(first.content_type, "text/html; charset=utf-8");
-    EXPECT_EQ(*first.shared_body, answer(store, {"GET", "/rankings"}).body);
+    EXPECT_EQ(*first.shared_body, answer(store, {"GET", "/rankings"}, wall_now).body);
 
     now += 200ms;
     post_score(650);
@@ -157,7 +172,7 @@ TEST_F(desk, builds_the_page_once_a_score_has_landed_and_at_most_once_a_second) 
     now += 100ms;
     const auto second = ask_page().shared_body;
     EXPECT_THAT(*second, HasSubstr("<td>650\n"));
-    EXPECT_EQ(*second, answer(store, {"GET", "/rankings"}).body);
+    EXPECT_EQ(*second, answer(store, {"GET", "/rankings"}, wall_now).body);
 
     // What changes the file behind the server's back shows that the page no longer reads it.
     database{(folder.path / "scores.db").string()}.run("DELETE FROM scores");

@@ -145,11 +145,12 @@ private:
     using clock = std::chrono::steady_clock;
 
     void post(int port, const user& player) {
-        const auto body = score_object(player, 1);
-        const auto request =
-            fmt::format("POST /b_score/new HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
         for (auto now = clock::now(); goes_on(now); now = clock::now()) {
             const int host = next_host_++;
+            // A score of its own each time, and none of the player's, since a repeated post is only a retry.
+            const auto body = score_object(player, 1000 + host);
+            const auto request = fmt::format("POST /b_score/new HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}",
+                                             body.size(), body);
             std::string answer;
             try {
                 const connection client{port, in_the_site(host / 256 % 256, host % 256).c_str()};

@@ -30,6 +30,15 @@ TEST_F(program, an_answered_score_survives_being_killed) {
                 AllOf(HasSubstr("Content-Type: text/html; charset=utf-8"), HasSubstr("650")));
 }
 
+TEST_F(program, a_post_retried_across_a_restart_is_stored_once) {
+    const auto first = rows_of(post_score(700));
+    EXPECT_EQ(process->exit_code(SIGKILL), std::nullopt);
+
+    start();
+    EXPECT_EQ(rows_of(post_score(700)), first);
+    EXPECT_EQ(rows_of(post_score(650)), "1 Ana 700, 1 Ana 700, 2 Ana 650*");
+}
+
 TEST_F(program, sends_the_rankings_page_while_a_post_waits_for_the_database) {
     post_score(700);
     // Another program's write holds the server's back, until it is done or for two seconds at most.

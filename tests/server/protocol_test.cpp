@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <random>
 
 namespace briskamot::server {
@@ -21,8 +22,10 @@ std::string repeated(std::string_view text, int times) {
 }
 
 struct protocol : testing::Test {
-    std::string post(std::string_view path, std::string_view body) { return answer(store, {"POST", path, body}).body; }
-    std::string page() { return answer(store, {"GET", "/rankings"}).body; }
+    std::string post(std::string_view path, std::string_view body) {
+        return answer(store, {"POST", path, body}, now).body;
+    }
+    std::string page() { return answer(store, {"GET", "/rankings"}, now).body; }
 
     user sign_up(const std::string& name) {
         return {json::parse(post("/user/new", name_object(name))).at("userId"), name};
@@ -32,12 +35,13 @@ struct protocol : testing::Test {
 
     void expect_refusal(unsigned status, const request& asked) {
         SCOPED_TRACE(fmt::format("{} {} {:.300}", asked.method, asked.path, asked.body));
-        const auto got = answer(store, asked);
+        const auto got = answer(store, asked, now);
         EXPECT_EQ(got.status, status);
         EXPECT_TRUE(json::parse(got.body).contains("error"));
     }
 
     score_store store{":memory:"};
+    wall_clock::time_point now = std::chrono::sys_days{std::chrono::January / 5 / 2027};
 };
 
 TEST_F(protocol, a_name_is_registered_once_whatever_its_case) {
@@ -128,6 +132,29 @@ TEST(stored_names, stay_as_they_were_stored_and_are_found_in_their_composed_form
     EXPECT_EQ(store.add_user("Zo\u00e9e").value().id, 4);
 }
 
+TEST(stored_scores, of_the_previous_version_keep_their_ranks_and_are_never_taken_for_a_retry) {
+    const scratch_folder folder;
+    const auto file = (folder.path / "scores.db").string();
+    const wall_clock::time_point now = std::chrono::sys_days{std::chrono::January / 5 / 2027};
+    const ranking_key key{"fr", 11, 3};
+    user ana;
+    {
+        score_store before{file};
+        ana = before.add_user("Ana").value();
+        before.add_score(key, ana.id, 700, now);
+    }
+    // The previous version kept no time with its scores.
+    database{file}.run_script("DROP INDEX scores_by_player; ALTER TABLE scores DROP COLUMN stored_at;");
+
+    score_store store{file};
+    const auto post = [&](wall_clock::time_point when) {
+        return rows_of(answer(store, {"POST", "/b_score/new", score_object(ana, 700, key)}, when).body);
+    };
+    EXPECT_EQ(post(now), "1 Ana 700, 1 Ana 700, 2 Ana 700*");
+    EXPECT_EQ(post(now + std::chrono::seconds{1}), "1 Ana 700, 1 Ana 700, 2 Ana 700*");
+    EXPECT_EQ(store.best_rows(key, 10).size(), 2u);
+}
+
 TEST_F(protocol, a_score_is_answered_with_the_best_row_and_five_around_it) {
     const auto ana = sign_up("Ana");
     const auto bob = sign_up("Bob");
@@ -151,6 +178,8 @@ TEST_F(protocol, ranks_agree_with_a_sorted_list_for_each_language_mode_and_level
         // Many ties, on both sides of the edges of the counted blocks.
         const auto score = static_cast<std::int64_t>(254 + 128 * (random() % 7) + random() % 4);
 
+        // Each a minute after the last, so that none is taken for a retry of an earlier one.
+        now += std::chrono::minutes{1};
         auto& list = lists[which];
         const auto place = std::ranges::count_if(list, [&](const auto& row) { return row.score >= score; });
         list.insert(list.begin() + place, {.name = player.name, .score = score});
@@ -161,6 +190,56 @@ TEST_F(protocol, ranks_agree_with_a_sorted_list_for_each_language_mode_and_level
         const auto first = std::max<std::ptrdiff_t>(0, std::min(place - 2, std::ssize(list) - 5));
         for (auto at = first; at < std::min(first + 5, std::ssize(list)); ++at) expected += ", " + shown(at);
         ASSERT_EQ(post_score(player, score, keys[which]), expected);
+    }
+}
+
+TEST(retried_post, is_answered_with_the_first_posts_standing_now_and_stored_once) {
+    using namespace std::chrono_literals;
+    const ranking_key key{"fr", 11, 3};
+    constexpr auto first_standing = "1 Cat 800, 1 Cat 800, 2 Ana 700*, 3 Cat 700, 4 Cat 600";
+    constexpr auto stored_after_equals = "1 Cat 800, 1 Cat 800, 2 Ana 700, 3 Cat 700, 4 Ana 700*, 5 Cat 600";
+    const struct {
+        std::string_view what;
+        std::string_view player;
+        std::int64_t score;
+        ranking_key key;
+        wall_clock::duration later;
+        std::string_view rows;
+    } repeats[] = {
+        {"the same at once", "Ana", 700, key, 0s, first_standing},
+        {"the same 59.9 s later", "Ana", 700, key, 59'900ms, first_standing},
+        {"the same a minute later", "Ana", 700, key, 60s, stored_after_equals},
+        {"the same 61 s later", "Ana", 700, key, 61s, stored_after_equals},
+        {"the same, by a clock put back 1 s", "Ana", 700, key, -1s, first_standing},
+        {"the same, by a clock put back 61 s", "Ana", 700, key, -61s, stored_after_equals},
+        {"another account", "Bob", 700, key, 1s, "1 Cat 800, 1 Cat 800, 2 Ana 700, 3 Cat 700, 4 Bob 700*, 5 Cat 600"},
+        {"another score", "Ana", 701, key, 1s, "1 Cat 800, 1 Cat 800, 2 Ana 701*, 3 Ana 700, 4 Cat 700, 5 Cat 600"},
+        {"another language", "Ana", 700, {"en", 11, 3}, 1s, "1 Ana 700*, 1 Ana 700*"},
+        {"another mode", "Ana", 700, {"fr", 12, 3}, 1s, "1 Ana 700*, 1 Ana 700*"},
+        {"another level", "Ana", 700, {"fr", 11, 4}, 1s, "1 Ana 700*, 1 Ana 700*"},
+    };
+    for (const auto& [what, player, score, key_posted, later, rows] : repeats) {
+        SCOPED_TRACE(what);
+        score_store store{":memory:"};
+        std::map<std::string_view, user> players;
+        for (const std::string_view name : {"Ana", "Bob", "Cat"}) players[name] = store.add_user(name).value();
+        const wall_clock::time_point first = std::chrono::sys_days{std::chrono::January / 5 / 2027};
+        const auto post = [&](std::string_view name, std::int64_t points, const ranking_key& where,
+                              wall_clock::time_point when) {
+            return answer(store, {"POST", "/b_score/new", score_object(players.at(name), points, where)}, when);
+        };
+        for (const auto points : {800, 600}) post("Cat", points, key, first - 1h);
+        ASSERT_EQ(rows_of(post("Ana", 700, key, first).body), "1 Cat 800, 1 Cat 800, 2 Ana 700*, 3 Cat 600");
+        // An equal score after Ana's first, which stays behind it.
+        post("Cat", 700, key, first);
+
+        const auto repeated = post(player, score, key_posted, first + later);
+        EXPECT_EQ(rows_of(repeated.body), rows);
+        const bool is_retry = rows == first_standing;
+        EXPECT_EQ(repeated.landed_score, !is_retry);
+        std::size_t stored = 0;
+        for (const auto& ranking : store.rankings()) stored += store.best_rows(ranking, 10).size();
+        EXPECT_EQ(stored, is_retry ? 4u : 5u);
     }
 }
 

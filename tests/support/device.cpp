@@ -43,7 +43,8 @@ void recorded_audio::tick() {
 
 server_script real_server() {
     return [store = std::make_shared<server::score_store>(":memory:")](const sent_request& request) {
-        return scripted_reply{server::answer(*store, {"POST", request.path, request.body}).body};
+        return scripted_reply{
+            server::answer(*store, {"POST", request.path, request.body}, server::wall_clock::now()).body};
     };
 }
 
