@@ -9,7 +9,7 @@
 namespace briskamot::server {
 
 /// The text in Unicode's composed form (NFC), in which "é" is one character and not an "e" followed by an accent.
-/// Nothing if the text is not UTF-8.
+/// Nothing if the text is not UTF-8. Throws `std::runtime_error` if the Unicode library fails.
 std::optional<std::string> composed(std::string_view text);
 
 /// What makes a name in UTF-8 pass for another or for none, said for the player: blanks at either end, nothing but
