@@ -7,6 +7,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -15,6 +16,11 @@
 
 namespace briskamot::server {
 namespace {
+
+constexpr UChar32 plain_space = 0x20;
+
+/// They are letters to Unicode, and show nothing: the blank Braille pattern and the Hangul fillers.
+constexpr std::array<UChar32, 5> empty_letters{0x2800, 0x115f, 0x1160, 0x3164, 0xffa0};
 
 void check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error{fmt::format("cannot compare names: {}", u_errorName(status))};
@@ -53,9 +59,16 @@ bool is_blank(UChar32 character) {
 }
 
 /// Format characters steer how the others are shown, and show nothing themselves: zero-width spaces and joiners, the
-/// marks of writing direction, the byte-order mark, the soft hyphen.
+/// marks of writing direction, the byte-order mark, the soft hyphen. Text may hold others that no font draws, such as
+/// variation selectors and the grapheme joiner, which Unicode calls ignorable.
 bool is_unseen(UChar32 character) {
-    return u_charType(character) == U_FORMAT_CHAR;
+    return u_charType(character) == U_FORMAT_CHAR ||
+           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           std::ranges::find(empty_letters, character) != empty_letters.end();
+}
+
+bool are_two_spaces(UChar32 first, UChar32 second) {
+    return first == plain_space && second == plain_space;
 }
 
 } // namespace
@@ -72,6 +85,12 @@ std::optional<std::string> lookalike_fault(std::string_view name) {
     if (is_blank(characters.front()) || is_blank(characters.back())) return "the name begins or ends with a blank";
     if (const auto unseen = std::ranges::find_if(characters, is_unseen); unseen != characters.end())
         return fmt::format("the name holds U+{:04X}, a character that is not seen", *unseen);
+    // On the rankings page a no-break or a thin space looks like a plain one, and two plain spaces show as one.
+    if (const auto other = std::ranges::find_if(characters, [](UChar32 c) { return is_blank(c) && c != plain_space; });
+        other != characters.end())
+        return fmt::format("the name holds U+{:04X}, a blank other than a plain space", *other);
+    if (std::ranges::adjacent_find(characters, are_two_spaces) != characters.end())
+        return "the name holds two spaces in a row";
     return std::nullopt;
 }
 

@@ -13,7 +13,8 @@ namespace briskamot::server {
 std::optional<std::string> composed(std::string_view text);
 
 /// What makes a name in UTF-8 pass for another or for none, said for the player: blanks at either end, nothing but
-/// blanks, or a character that is not seen, such as a zero-width space. Nothing if it is fit.
+/// blanks, a character that is not seen, such as a zero-width space or a Hangul filler, a blank other than a plain
+/// space, or two spaces in a row. Nothing if it is fit.
 std::optional<std::string> lookalike_fault(std::string_view name);
 
 } // namespace briskamot::server

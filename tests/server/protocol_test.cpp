@@ -56,7 +56,7 @@ TEST_F(protocol, a_name_is_registered_once_whatever_its_case) {
 
 TEST_F(protocol, a_name_is_3_to_14_characters_without_controls) {
     for (const auto& name :
-         {"Ana"s, repeated("w", 14), repeated("😀", 14), "Zoé"s, "ZoÉ"s, "a\u00a0b"s, "ÀÀÀ"s, "');--\"\\"s}) {
+         {"Ana"s, repeated("w", 14), repeated("😀", 14), "Zoé"s, "ZoÉ"s, "a b"s, "ÀÀÀ"s, "');--\"\\"s}) {
         EXPECT_NE(sign_up(name).id, 0) << name;
         EXPECT_EQ(json::parse(post("/user/login", name_object(name))).at("userName"), name);
     }
@@ -97,13 +97,36 @@ TEST_F(protocol, a_name_that_passes_for_another_or_for_none_is_refused) {
         {"\ufeffAna", "U+FEFF"},
         {"An\u00ada", "U+00AD"},
         {"Ana\u2060", "U+2060"},
+        {"A\u00a0\u00a0B", "U+00A0, a blank other than a plain space"},
     };
     for (const auto& [name, reason] : refused) {
         expect_refusal(400, {"POST", "/user/new", name_object(name)});
         EXPECT_THAT(post("/user/new", name_object(name)), HasSubstr(reason)) << name;
         EXPECT_EQ(post("/user/checkName", name), "false") << name;
     }
-    for (const auto& name : {"Ana Bel"s, "A\u00a0\u00a0B"s, "Zo\u00e9!"s}) EXPECT_NE(sign_up(name).id, 0) << name;
+    for (const auto& name : {"Ana Bel"s, "A b c"s, "Zo\u00e9!"s}) EXPECT_NE(sign_up(name).id, 0) << name;
+}
+
+TEST_F(protocol, a_name_that_looks_like_a_stored_one_is_refused_or_taken) {
+    for (const auto* name : {"Ana", "Ana Bel"}) sign_up(name);
+
+    const std::pair<std::string, std::string_view> refused[] = {
+        {"A\u034fna", "U+034F, a character that is not seen"},
+        {"Ana\ufe0f", "U+FE0F, a character that is not seen"},
+        {"An\u3164a", "U+3164, a character that is not seen"},
+        {"\u115fAna", "U+115F, a character that is not seen"},
+        {"A\u17b4na", "U+17B4, a character that is not seen"},
+        {"\u3164\u3164\u3164", "U+3164, a character that is not seen"},
+        {"\u2800\u2800\u2800", "U+2800, a character that is not seen"},
+        {"Ana\u00a0Bel", "U+00A0, a blank other than a plain space"},
+        {"Ana\u2009Bel", "U+2009, a blank other than a plain space"},
+        {"Ana\u3000Bel", "U+3000, a blank other than a plain space"},
+        {"Ana  Bel", "two spaces in a row"},
+    };
+    for (const auto& [name, reason] : refused) {
+        expect_refusal(400, {"POST", "/user/new", name_object(name)});
+        EXPECT_THAT(post("/user/new", name_object(name)), HasSubstr(reason)) << name;
+    }
 }
 
 TEST(stored_names, stay_as_they_were_stored_and_are_found_in_their_composed_form_too) {
