@@ -4,6 +4,7 @@
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -52,6 +53,40 @@ std::string normalized(const icu::Normalizer2* (*form)(UErrorCode&), std::string
     return result;
 }
 
+USpoofChecker* opened_spoof_checker() {
+    UErrorCode status = U_ZERO_ERROR;
+    auto* checker = uspoof_open(&status);
+    check(status);
+    return checker;
+}
+
+/// Opened once, since it reads the tables of confusable characters, and shared: its checks may run on several threads
+/// at once.
+const USpoofChecker* spoof_checker() {
+    static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker{opened_spoof_checker(), uspoof_close};
+    return checker.get();
+}
+
+/// The text must be UTF-8.
+std::string skeleton_of(std::string_view text) {
+    const auto skeleton_into = [&](std::string& skeleton, UErrorCode& status) {
+        return uspoof_getSkeletonUTF8(spoof_checker(), 0, text.data(), static_cast<std::int32_t>(text.size()),
+                                      skeleton.data(), static_cast<std::int32_t>(skeleton.size()), &status);
+    };
+    // Most skeletons are no longer than their text, and the library takes no buffer of no bytes.
+    std::string skeleton(text.size() + 1, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    auto size = skeleton_into(skeleton, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        skeleton.resize(static_cast<std::size_t>(size));
+        status = U_ZERO_ERROR;
+        size = skeleton_into(skeleton, status);
+    }
+    check(status);
+    skeleton.resize(static_cast<std::size_t>(size));
+    return skeleton;
+}
+
 /// Spaces of every width, and the line and paragraph separators.
 bool is_blank(UChar32 character) {
     const auto category = u_charType(character);
@@ -72,6 +107,13 @@ bool are_two_spaces(UChar32 first, UChar32 second) {
 }
 
 } // namespace
+
+std::optional<name_keys> keys_of(std::string_view name) {
+    if (!characters_of(name)) return std::nullopt;
+    return name_keys{.composed = normalized(icu::Normalizer2::getNFCInstance, name),
+                     .folded = normalized(icu::Normalizer2::getNFKCCasefoldInstance, name),
+                     .skeleton = skeleton_of(name)};
+}
 
 std::optional<std::string> composed(std::string_view text) {
     if (!characters_of(text)) return std::nullopt;
