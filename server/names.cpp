@@ -1,61 +1,138 @@
 #include "server/names.h"
 
 #include <fmt/core.h>
-#include <utf8proc.h>
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace briskamot::server {
 namespace {
 
-std::vector<utf8proc_int32_t> characters_of(std::string_view text) {
-    std::vector<utf8proc_int32_t> characters;
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    for (auto left = static_cast<utf8proc_ssize_t>(text.size()); left > 0;) {
-        utf8proc_int32_t character = 0;
-        const auto size = utf8proc_iterate(bytes, left, &character);
-        if (size <= 0) return {};
+constexpr UChar32 plain_space = 0x20;
+
+/// They are letters to Unicode, and show nothing: the blank Braille pattern and the Hangul fillers.
+constexpr std::array<UChar32, 5> empty_letters{0x2800, 0x115f, 0x1160, 0x3164, 0xffa0};
+
+void check(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error{fmt::format("cannot compare names: {}", u_errorName(status))};
+}
+
+/// Nothing if the text is not UTF-8, or is longer than the Unicode library takes.
+std::optional<std::vector<UChar32>> characters_of(std::string_view text) {
+    if (text.size() > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    const auto size = static_cast<std::int32_t>(text.size());
+    std::vector<UChar32> characters;
+    for (std::int32_t at = 0; at < size;) {
+        UChar32 character = 0;
+        U8_NEXT(text.data(), at, size, character);
+        if (character < 0) return std::nullopt;
         characters.push_back(character);
-        bytes += size;
-        left -= size;
     }
     return characters;
 }
 
+/// The text must be UTF-8.
+std::string normalized(const icu::Normalizer2* (*form)(UErrorCode&), std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto* normalizer = form(status);
+    check(status);
+    std::string result;
+    icu::StringByteSink<std::string> sink{&result};
+    normalizer->normalizeUTF8(0, {text.data(), static_cast<std::int32_t>(text.size())}, sink, nullptr, status);
+    check(status);
+    return result;
+}
+
+USpoofChecker* opened_spoof_checker() {
+    UErrorCode status = U_ZERO_ERROR;
+    auto* checker = uspoof_open(&status);
+    check(status);
+    return checker;
+}
+
+/// Opened once, since it reads the tables of confusable characters, and shared: its checks may run on several threads
+/// at once.
+const USpoofChecker* spoof_checker() {
+    static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker{opened_spoof_checker(), uspoof_close};
+    return checker.get();
+}
+
+/// The text must be UTF-8.
+std::string skeleton_of(std::string_view text) {
+    const auto skeleton_into = [&](std::string& skeleton, UErrorCode& status) {
+        return uspoof_getSkeletonUTF8(spoof_checker(), 0, text.data(), static_cast<std::int32_t>(text.size()),
+                                      skeleton.data(), static_cast<std::int32_t>(skeleton.size()), &status);
+    };
+    // Most skeletons are no longer than their text, and the library takes no buffer of no bytes.
+    std::string skeleton(text.size() + 1, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    auto size = skeleton_into(skeleton, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        skeleton.resize(static_cast<std::size_t>(size));
+        status = U_ZERO_ERROR;
+        size = skeleton_into(skeleton, status);
+    }
+    check(status);
+    skeleton.resize(static_cast<std::size_t>(size));
+    return skeleton;
+}
+
 /// Spaces of every width, and the line and paragraph separators.
-bool is_blank(utf8proc_int32_t character) {
-    const auto category = utf8proc_category(character);
-    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+bool is_blank(UChar32 character) {
+    const auto category = u_charType(character);
+    return category == U_SPACE_SEPARATOR || category == U_LINE_SEPARATOR || category == U_PARAGRAPH_SEPARATOR;
 }
 
 /// Format characters steer how the others are shown, and show nothing themselves: zero-width spaces and joiners, the
-/// marks of writing direction, the byte-order mark, the soft hyphen.
-bool is_unseen(utf8proc_int32_t character) {
-    return utf8proc_category(character) == UTF8PROC_CATEGORY_CF;
+/// marks of writing direction, the byte-order mark, the soft hyphen. Text may hold others that no font draws, such as
+/// variation selectors and the grapheme joiner, which Unicode calls ignorable.
+bool is_unseen(UChar32 character) {
+    return u_charType(character) == U_FORMAT_CHAR ||
+           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           std::ranges::find(empty_letters, character) != empty_letters.end();
+}
+
+bool are_two_spaces(UChar32 first, UChar32 second) {
+    return first == plain_space && second == plain_space;
 }
 
 } // namespace
 
+std::optional<name_keys> keys_of(std::string_view name) {
+    if (!characters_of(name)) return std::nullopt;
+    return name_keys{.composed = normalized(icu::Normalizer2::getNFCInstance, name),
+                     .folded = normalized(icu::Normalizer2::getNFKCCasefoldInstance, name),
+                     .skeleton = skeleton_of(name)};
+}
+
 std::optional<std::string> composed(std::string_view text) {
-    utf8proc_uint8_t* mapped = nullptr;
-    const auto size =
-        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()),
-                     &mapped, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-    const std::unique_ptr<utf8proc_uint8_t, void (*)(void*)> owned{mapped, std::free};
-    if (size < 0) return std::nullopt;
-    return std::string{reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size)};
+    if (!characters_of(text)) return std::nullopt;
+    return normalized(icu::Normalizer2::getNFCInstance, text);
 }
 
 std::optional<std::string> lookalike_fault(std::string_view name) {
-    const auto characters = characters_of(name);
+    const auto characters = characters_of(name).value_or(std::vector<UChar32>{});
     if (characters.empty()) return std::nullopt;
     if (std::ranges::all_of(characters, is_blank)) return "the name is only blanks";
     if (is_blank(characters.front()) || is_blank(characters.back())) return "the name begins or ends with a blank";
     if (const auto unseen = std::ranges::find_if(characters, is_unseen); unseen != characters.end())
         return fmt::format("the name holds U+{:04X}, a character that is not seen", *unseen);
+    // On the rankings page a no-break or a thin space looks like a plain one, and two plain spaces show as one.
+    if (const auto other = std::ranges::find_if(characters, [](UChar32 c) { return is_blank(c) && c != plain_space; });
+        other != characters.end())
+        return fmt::format("the name holds U+{:04X}, a blank other than a plain space", *other);
+    if (std::ranges::adjacent_find(characters, are_two_spaces) != characters.end())
+        return "the name holds two spaces in a row";
     return std::nullopt;
 }
 

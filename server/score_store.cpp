@@ -2,6 +2,8 @@
 
 #include "server/names.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace briskamot::server {
@@ -19,7 +21,9 @@ constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS users (
         id INTEGER PRIMARY KEY,
         name TEXT NOT NULL UNIQUE COLLATE NOCASE,
-        composed_name TEXT COLLATE NOCASE);
+        composed_name TEXT COLLATE NOCASE,
+        folded_name TEXT,
+        skeleton TEXT);
     CREATE TABLE IF NOT EXISTS rankings (
         id INTEGER PRIMARY KEY,
         language TEXT NOT NULL, mode INTEGER NOT NULL, level INTEGER NOT NULL,
@@ -67,7 +71,7 @@ std::vector<ranking_row> ranked_from(std::int64_t rank,
 
 score_store::score_store(std::string file) : db_{std::move(file)} {
     db_.run_script(schema);
-    compose_old_names();
+    key_old_names();
     time_scores();
 }
 
@@ -77,21 +81,25 @@ score_store score_store::reader_of(std::string file) {
 
 std::optional<user> score_store::find_user(std::string_view name) {
     // Every stored name is UTF-8.
-    const auto key = composed(name);
-    if (!key) return std::nullopt;
-    // Two names stored before names were composed may compose alike; then the one sent as it is stored is the one.
-    return as_user(db_.run<std::int64_t, std::string>(
-        "SELECT id, name FROM users WHERE composed_name = ?1 ORDER BY name = ?2 DESC, id LIMIT 1", *key, name));
+    const auto keys = keys_of(name);
+    if (!keys) return std::nullopt;
+    // Two names stored before a key was kept may share it. Then the one sent as it is stored is the one, and the key
+    // that says the most of a name finds it before the others.
+    return as_user(db_.run<std::int64_t, std::string>(R"(
+        SELECT id, name FROM users WHERE name = ?1 OR composed_name = ?2 OR folded_name = ?3 OR skeleton = ?4
+        ORDER BY CASE WHEN name = ?1 THEN 0 WHEN composed_name = ?2 THEN 1 WHEN folded_name = ?3 THEN 2 ELSE 3 END, id
+        LIMIT 1)",
+                                                      name, keys->composed, keys->folded, keys->skeleton));
 }
 
 std::optional<user> score_store::add_user(std::string_view name) {
-    const auto key = composed(name);
-    if (!key) return std::nullopt;
+    const auto keys = keys_of(name);
+    if (!keys) return std::nullopt;
     return as_user(db_.run<std::int64_t, std::string>(R"(
-        INSERT INTO users (name, composed_name) SELECT ?1, ?1 WHERE NOT EXISTS (
-            SELECT 1 FROM users WHERE composed_name = ?1)
+        INSERT INTO users (name, composed_name, folded_name, skeleton) SELECT ?1, ?1, ?2, ?3 WHERE NOT EXISTS (
+            SELECT 1 FROM users WHERE composed_name = ?1 OR folded_name = ?2 OR skeleton = ?3)
         ON CONFLICT DO NOTHING RETURNING id, name)",
-                                                      *key));
+                                                      keys->composed, keys->folded, keys->skeleton));
 }
 
 standing score_store::add_score(const ranking_key& key, std::int64_t user_id, std::int64_t score,
@@ -123,14 +131,22 @@ std::vector<ranking_row> score_store::best_rows(const ranking_key& key, std::int
     return ranked_from(1, db_.run<std::string, std::int64_t>(sql, key.language, key.mode, key.level, count));
 }
 
-void score_store::compose_old_names() {
-    if (db_.number("SELECT count(*) FROM pragma_table_info('users') WHERE name = 'composed_name'") == 0)
-        db_.run("ALTER TABLE users ADD COLUMN composed_name TEXT COLLATE NOCASE");
-    db_.run("CREATE INDEX IF NOT EXISTS users_by_composed_name ON users (composed_name)");
+void score_store::key_old_names() {
+    constexpr std::pair<std::string_view, std::string_view> key_columns[] = {
+        {"composed_name", "TEXT COLLATE NOCASE"}, {"folded_name", "TEXT"}, {"skeleton", "TEXT"}};
+    for (const auto& [column, type] : key_columns) {
+        if (db_.number("SELECT count(*) FROM pragma_table_info('users') WHERE name = ?1", column) == 0)
+            db_.run(fmt::format("ALTER TABLE users ADD COLUMN {} {}", column, type));
+        db_.run(fmt::format("CREATE INDEX IF NOT EXISTS users_by_{0} ON users ({0})", column));
+    }
     db_.in_transaction([&] {
-        for (const auto& [id, name] :
-             db_.run<std::int64_t, std::string>("SELECT id, name FROM users WHERE composed_name IS NULL"))
-            db_.run("UPDATE users SET composed_name = ?2 WHERE id = ?1", id, composed(name).value_or(name));
+        for (const auto& [id, name] : db_.run<std::int64_t, std::string>(
+                 "SELECT id, name FROM users WHERE composed_name IS NULL OR folded_name IS NULL OR skeleton IS NULL")) {
+            // Should a stored name not be UTF-8, it is its own key.
+            const auto keys = keys_of(name).value_or(name_keys{name, name, name});
+            db_.run("UPDATE users SET composed_name = ?2, folded_name = ?3, skeleton = ?4 WHERE id = ?1", id,
+                    keys.composed, keys.folded, keys.skeleton);
+        }
     });
 }
 

@@ -47,11 +47,12 @@ public:
     /// thread of its own: the file lets one read while the other writes.
     static score_store reader_of(std::string file);
 
-    /// Names that differ only in the case of their ASCII letters, or only in how their characters are composed, are
-    /// the same name. A name is found in its composed form as well as in the form in which it was stored.
+    /// Names that share a key (`name_keys`) are the same name. Where stored names share one, a name is found in the
+    /// form in which it was stored first, then by its composed form, its folded form and its skeleton, and among equals
+    /// the oldest account.
     std::optional<user> find_user(std::string_view name);
 
-    /// Keeps the name in its composed form. Nothing if that is taken, or if the name is not UTF-8.
+    /// Keeps the name in its composed form. Nothing if it shares a key with a stored name, or if it is not UTF-8.
     std::optional<user> add_user(std::string_view name);
 
     /// The game posts a game again when the answer to its post came too late, and two games of one account with the
@@ -67,8 +68,8 @@ public:
 private:
     explicit score_store(database db) : db_{std::move(db)} {}
 
-    /// The names stored before names were composed stay as they were stored, and get their composed form beside them.
-    void compose_old_names();
+    /// The names stored before a key was kept stay as they were stored, and get the keys that they lack beside them.
+    void key_old_names();
     /// The scores stored before scores kept their time are never taken for a retried post.
     void time_scores();
     std::int64_t find_or_add_ranking(const ranking_key& key);

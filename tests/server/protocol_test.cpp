@@ -16,6 +16,7 @@ using nlohmann::json;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 std::string repeated(std::string_view text, int times) {
     return fmt::to_string(fmt::join(std::vector(times, text), ""));
@@ -60,7 +61,7 @@ TEST_F(protocol, a_name_is_registered_once_whatever_its_case) {
 
 TEST_F(protocol, a_name_is_3_to_14_characters_without_controls) {
     for (const auto& name :
-         {"Ana"s, repeated("w", 14), repeated("😀", 14), "Zoé"s, "ZoÉ"s, "a\u00a0b"s, "ÀÀÀ"s, "');--\"\\"s}) {
+         {"Ana"s, repeated("w", 14), repeated("😀", 14), "Zoé"s, "ÉRIC"s, "a b"s, "ÀÀÀ"s, "');--\"\\"s}) {
         EXPECT_NE(sign_up(name).id, 0) << name;
         EXPECT_EQ(json::parse(post("/user/login", name_object(name))).at("userName"), name);
     }
@@ -75,14 +76,12 @@ TEST_F(protocol, names_that_differ_only_in_how_they_are_composed_are_one_name) {
     const auto decomposed = "Zoe\u0301"s;
     const auto zoe = sign_up(decomposed);
     EXPECT_NE(zoe.id, 0);
-    for (const auto& taken : {composed, decomposed, "zoe\u0301"s, "ZO\u00e9"s}) {
+    for (const auto& taken : {composed, decomposed, "zoe\u0301"s, "ZO\u00e9"s, "ZO\u00c9"s}) {
         EXPECT_EQ(sign_up(taken).id, 0) << taken;
         EXPECT_EQ(post("/user/checkName", taken), "true") << taken;
         EXPECT_EQ(post("/user/login", name_object(taken)), json({{"userId", zoe.id}, {"userName", composed}}).dump());
     }
     EXPECT_EQ(post_score(user{zoe.id, decomposed}, 700), "1 Zo\u00e9 700*, 1 Zo\u00e9 700*");
-    // Only the ASCII letters have their case ignored, as before.
-    EXPECT_NE(sign_up("ZO\u00c9").id, 0);
 }
 
 TEST_F(protocol, a_name_that_passes_for_another_or_for_none_is_refused) {
@@ -101,35 +100,120 @@ TEST_F(protocol, a_name_that_passes_for_another_or_for_none_is_refused) {
         {"\ufeffAna", "U+FEFF"},
         {"An\u00ada", "U+00AD"},
         {"Ana\u2060", "U+2060"},
+        {"A\u00a0\u00a0B", "U+00A0, a blank other than a plain space"},
     };
     for (const auto& [name, reason] : refused) {
         expect_refusal(400, {"POST", "/user/new", name_object(name)});
         EXPECT_THAT(post("/user/new", name_object(name)), HasSubstr(reason)) << name;
         EXPECT_EQ(post("/user/checkName", name), "false") << name;
     }
-    for (const auto& name : {"Ana Bel"s, "A\u00a0\u00a0B"s, "Zo\u00e9!"s}) EXPECT_NE(sign_up(name).id, 0) << name;
+    for (const auto& name : {"Ana Bel"s, "A b c"s, "Zo\u00e9!"s}) EXPECT_NE(sign_up(name).id, 0) << name;
 }
 
-TEST(stored_names, stay_as_they_were_stored_and_are_found_in_their_composed_form_too) {
-    const scratch_folder folder;
-    const auto file = (folder.path / "scores.db").string();
-    // A file of a server that kept names as they came: two of them compose alike.
-    database{file}.run_script(R"(
-        CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE);
-        INSERT INTO users (name) VALUES ('Zoe' || char(769)), ('Noe' || char(776) || 'l'), ('No' || char(235) || 'l');)");
-    score_store store{file};
-    const std::pair<std::string, user> found[] = {
-        {"Zoe\u0301", {1, "Zoe\u0301"}},   {"Zo\u00e9", {1, "Zoe\u0301"}},  {"zo\u00e9", {1, "Zoe\u0301"}},
-        {"Noe\u0308l", {2, "Noe\u0308l"}}, {"No\u00ebl", {3, "No\u00ebl"}},
+TEST_F(protocol, a_name_that_looks_like_a_stored_one_is_refused_or_taken) {
+    std::map<std::string, user> stored;
+    for (const auto* name : {"Ana", "Ana Bel", "\u00c9ric", "Jose", "paypal", "All"})
+        stored.emplace(name, sign_up(name));
+
+    const std::pair<std::string, std::string_view> refused[] = {
+        {"A\u034fna", "U+034F, a character that is not seen"},
+        {"Ana\ufe0f", "U+FE0F, a character that is not seen"},
+        {"An\u3164a", "U+3164, a character that is not seen"},
+        {"\u115fAna", "U+115F, a character that is not seen"},
+        {"A\u17b4na", "U+17B4, a character that is not seen"},
+        {"\u3164\u3164\u3164", "U+3164, a character that is not seen"},
+        {"\u2800\u2800\u2800", "U+2800, a character that is not seen"},
+        {"Ana\u00a0Bel", "U+00A0, a blank other than a plain space"},
+        {"Ana\u2009Bel", "U+2009, a blank other than a plain space"},
+        {"Ana\u3000Bel", "U+3000, a blank other than a plain space"},
+        {"Ana  Bel", "two spaces in a row"},
     };
-    for (const auto& [sent, stored] : found) {
-        const auto got = store.find_user(sent);
-        ASSERT_TRUE(got) << sent;
-        EXPECT_EQ(got->id, stored.id) << sent;
-        EXPECT_EQ(got->name, stored.name) << sent;
+    for (const auto& [name, reason] : refused) {
+        expect_refusal(400, {"POST", "/user/new", name_object(name)});
+        EXPECT_THAT(post("/user/new", name_object(name)), HasSubstr(reason)) << name;
     }
-    EXPECT_FALSE(store.add_user("Zo\u00e9"));
-    EXPECT_EQ(store.add_user("Zo\u00e9e").value().id, 4);
+
+    // Each is taken by the stored name beside it, which its checks and its log-in find.
+    const std::pair<std::string, std::string> taken[] = {
+        {"\u00e9ric", "\u00c9ric"},
+        {"\u00c9RIC", "\u00c9ric"},
+        {"\uff2a\uff4f\uff53\uff45", "Jose"}, // full-width
+        {"\uff21\uff2e\uff21", "Ana"},        // full-width capitals: their skeleton is "ANA", their folded form "ana"
+        {"\u0408\u043e\u0455\u0435", "Jose"}, // Cyrillic
+        {"\u0440\u0430\u0443\u0440\u0430l", "paypal"},
+        {"A\u0399\u0399", "All"}, // Greek capital iotas, which look like small Ls
+    };
+    for (const auto& [name, owner] : taken) {
+        const auto& account = stored.at(owner);
+        EXPECT_EQ(post("/user/new", name_object(name)), R"({"userId":0})") << name;
+        EXPECT_EQ(post("/user/checkName", name), "true") << name;
+        EXPECT_EQ(post("/user/login", name_object(name)), json({{"userId", account.id}, {"userName", owner}}).dump())
+            << name;
+    }
+}
+
+TEST(stored_names, stay_as_they_were_stored_and_are_found_by_each_of_their_keys) {
+    // Names that the servers before this one stored as they came, some of them sharing a key, each with its composed
+    // form and its id.
+    const std::tuple<std::string, std::string, std::int64_t> old_names[] = {
+        {"Zoe\u0301", "Zo\u00e9", 1},
+        {"Noe\u0308l", "No\u00ebl", 2},
+        {"No\u00ebl", "No\u00ebl", 3},
+        {"\u00e9ric", "\u00e9ric", 4},
+        {"\u00c9ric", "\u00c9ric", 5},
+        {"Jose", "Jose", 6},
+        {"\u0408\u043e\u0455\u0435", "\u0408\u043e\u0455\u0435", 7},
+        {"\u0410na", "\u0410na", 8},
+        {"\uff41\uff4e\uff41", "\uff41\uff4e\uff41", 9},
+    };
+    // The first server kept nothing beside a name; the previous one kept its composed form.
+    constexpr std::pair<const char*, bool> layouts[] = {
+        {"CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE);", false},
+        {R"(CREATE TABLE users (
+                id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, composed_name TEXT COLLATE NOCASE);
+            CREATE INDEX users_by_composed_name ON users (composed_name);)",
+         true},
+    };
+    // The name as it was stored, then its composed form, its folded form and its skeleton; the oldest among equals.
+    const std::pair<std::string, std::int64_t> found[] = {
+        {"Zo\u00e9", 1},  {"zo\u00e9", 1},  {"NO\u00cbL", 2},
+        {"\u00c9RIC", 5}, {"\u00e9RIC", 4}, {"\u0408\u041e\u0405\u0415", 7},
+        {"Ana", 9},       {"J\u03bfse", 6}, {"\uff2a\uff4f\uff53\uff45", 6},
+    };
+    for (const auto& [layout, keeps_composed_names] : layouts) {
+        SCOPED_TRACE(layout);
+        const scratch_folder folder;
+        const auto file = (folder.path / "scores.db").string();
+        {
+            database old{file};
+            old.run_script(layout);
+            for (const auto& [name, composed_name, id] : old_names) {
+                old.run("INSERT INTO users (name) VALUES (?1)", name);
+                if (keeps_composed_names)
+                    old.run("UPDATE users SET composed_name = ?2 WHERE id = ?1", id, composed_name);
+            }
+        }
+        const auto expect_found = [&](score_store& store, const std::string& sent, std::int64_t id) {
+            const auto got = store.find_user(sent);
+            ASSERT_TRUE(got) << sent;
+            EXPECT_EQ(got->id, id) << sent;
+            EXPECT_EQ(got->name, std::get<0>(old_names[id - 1])) << sent;
+        };
+        score_store store{file};
+        for (const auto& [name, composed_name, id] : old_names) {
+            expect_found(store, name, id);
+            const auto posted =
+                answer(store, {"POST", "/b_score/new", score_object({id, name}, 100 + id)}, wall_clock::now());
+            EXPECT_THAT(rows_of(posted.body), StartsWith(fmt::format("1 {} {}*,", name, 100 + id)));
+        }
+        for (const auto& [sent, id] : found) expect_found(store, sent, id);
+        EXPECT_FALSE(store.add_user("Zo\u00e9"));
+        EXPECT_FALSE(store.add_user("\u00c9RIC"));
+        EXPECT_EQ(store.add_user("Zo\u00e9e").value().id, 10);
+
+        score_store again{file};
+        for (const auto& [sent, id] : found) expect_found(again, sent, id);
+    }
 }
 
 TEST(stored_scores, of_the_previous_version_keep_their_ranks_and_are_never_taken_for_a_retry) {
