@@ -26,6 +26,12 @@ bool is_name_character(char c) {
            std::string_view{"!#$%&'*+-.^_`|~"}.find(c) != std::string_view::npos;
 }
 
+/// Anything but a control character, though a tab is a blank.
+bool is_value_character(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x20 && byte != 0x7f) || c == '\t';
+}
+
 std::string_view without_leading_blanks(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
 }
@@ -72,6 +78,9 @@ std::optional<reply> check_field_line(std::string_view line, std::string_view wh
     const auto name = line.substr(0, colon);
     if (name.empty() || !std::ranges::all_of(name, is_name_character))
         return refusal(400, fmt::format("a {} has no name, or a character in it that no name may hold", what));
+    // The library reads a value up to a NUL, where the screen reads on to the line end, and a proxy may pass one on.
+    if (!std::ranges::all_of(line.substr(colon + 1), is_value_character))
+        return refusal(400, fmt::format("a {}'s value holds a control character", what));
     return std::nullopt;
 }
 

@@ -17,6 +17,9 @@ TEST_F(program, a_head_that_the_library_would_read_otherwise_is_refused) {
         // The library would take a length of 4000 that nothing else saw.
         {check_ana(checks, "Content-Lengt: 4000\r\n h\r\n"), 400},
         {check_ana(checks, std::string{"X\0Y: 1\r\n", 8}), 400},
+        // Behind a proxy that passes it on, the library would count this as one client and the screen as another.
+        {check_ana(checks, std::string{"X-Forwarded-For: 10.0.0.2\0, 10.0.0.1\r\n", 38}), 400},
+        {check_ana(checks, "X-Value: a\x7f\r\n"), 400},
         {check_ana(checks, "X-A\r: 1\r\n"), 400},
         {check_ana("POST /user/checkName\rX HTTP/1.1", ""), 400},
         {check_ana(checks, "X-Value: a\rb\r\n"), 400},

@@ -48,6 +48,11 @@ const std::string chunked = "Transfer-Encoding: chunked\r\n";
 TEST(request_head, is_read_alike_whether_it_comes_at_once_or_a_few_bytes_at_a_time) {
     const std::pair<std::string, std::string> cases[] = {
         {request("/user/checkName", "Content-Length: 3\r\n", "Ana"), "whole"},
+        {request("/", "X-Tab: a\tb\t\r\n"), "whole"},
+        {request("/", std::string{"X-Forwarded-For: 10.0.0.2\0, 10.0.0.1\r\n", 38}), "refused 400"},
+        {request("/", "X-Control: a\x01\r\n"), "refused 400"},
+        {request("/", "X-Delete: a\x7f\r\n"), "refused 400"},
+        {request("/", chunked, "3\r\nAna\r\n0\r\nX-Trailer: \x1b[0m\r\n\r\n"), "refused 400"},
         {"\r\n\nPOST / HTTP/1.1\nHost: test\n\n", "whole"},
         {request("/", "X-Forwarded-For: 203.0.113.9\r\nX-Forwarded-For: 198.51.100.4, 192.0.2.1\r\n"), "whole"},
         {request("/", chunked, "3;x=y\r\nAna\r\n0\r\nX-Trailer: 1\r\n\r\n"), "whole"},
