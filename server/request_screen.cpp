@@ -57,9 +57,9 @@ void turn_away(int socket, std::string_view reason) {
 }
 
 /// The bytes already there stay there, since they are only peeked at; the socket counts as readable again once it
-/// holds more than `bytes`.
-void wait_for_more_than(int socket, int bytes) {
-    const int least = bytes + 1;
+/// holds `bytes`, so a body whose length is known wakes the screen once, when it is all there.
+void wait_for(int socket, std::size_t bytes) {
+    const int least = static_cast<int>(std::min<std::size_t>(bytes, INT_MAX));
     setsockopt(socket, SOL_SOCKET, SO_RCVLOWAT, &least, sizeof least);
 }
 
@@ -192,15 +192,19 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
     }
 
     const std::string_view came{received, static_cast<std::size_t>(size)};
-    const auto check = connection->head.read(came);
-    if (check.refusal || (check.whole && !count_as_client(connection, came))) {
-        answer(socket, check.refusal.value_or(refusal(503, "this host holds too many connections already")));
+    const bool had_head = connection->head.has_head();
+    auto check = connection->head.read(came);
+    // The client that a proxy speaks for is known once the head has come, and its body then waits in that one's line.
+    if (!check.refusal && !had_head && connection->head.has_head() && !count_as_client(connection, came))
+        check.refusal = refusal(503, "this host holds too many connections already");
+    if (check.refusal) {
+        answer(socket, *check.refusal);
         connection->now = stage::answered;
-        wait_for_more_than(socket, 0);
+        wait_for(socket, 1);
         drain(connection);
     } else if (check.whole) {
         epoll_ctl(events_, EPOLL_CTL_DEL, socket, nullptr);
-        wait_for_more_than(socket, 0);
+        wait_for(socket, 1);
         places_.keep(connection->place);
         connection->answered_by = answerer_of(connection->head.request_line(came));
         connection->now = stage::with_library;
@@ -209,7 +213,7 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
         close(socket);
         drop(connection);
     } else {
-        wait_for_more_than(socket, static_cast<int>(size));
+        wait_for(socket, std::max(connection->head.awaited(), came.size() + 1));
     }
 }
 
@@ -219,8 +223,9 @@ bool request_screen::count_as_client(entry connection, std::string_view received
     const auto client = client_host(connection->address, connection->head.forwarded_for(received), limits_.hosts);
     if (client == connection->place.holder()) return true;
     if (!places_.has_room_for(client)) return false;
+    const auto came = connection->place.came();
     places_.give_back(connection->place);
-    connection->place = places_.take(client, connection->socket);
+    connection->place = places_.take(client, connection->socket, came);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The server's first look at each connection, before the HTTP library has it. Each connection carries one request, so
 // the screen sees them all: it answers a malformed head, or a malformed chunked body, with an "error" object, turns a
 // connection away past a limit, makes room when the server is full and cuts off a request that is late. It only peeks
-// at the bytes, so the library later reads the very same ones.
+// at the bytes, so the library later reads the very same ones, and it hands on a request only once it has come whole.
 #pragma once
 
 #include "server/client_host.h"
