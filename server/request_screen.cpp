@@ -17,6 +17,10 @@ namespace {
 constexpr int accepts_per_turn = 64;
 constexpr int events_per_turn = 256;
 
+/// How many connections may be looked at before one gives its place to a newcomer, each of whose requests may have
+/// come whole.
+constexpr int most_looks_for_room = 8;
+
 std::string_view reason_phrase(unsigned status) {
     switch (status) {
     case 413: return "Content Too Large";
@@ -116,7 +120,7 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
         cut_off_the_late();
         // In every turn, and not only in those where the listening socket's turn has come among thousands of others.
         // Last, since a newcomer may take the number or the place of a connection that the turn looked at.
-        accept_some();
+        accept_some(whole);
 
         for (const auto connection : whole)
             if (!to_library(connection->socket, reinterpret_cast<const sockaddr*>(&connection->peer),
@@ -139,7 +143,7 @@ void request_screen::forget(int socket) {
 
 /// The library tells of a connection before it closes it, so a number that it forgot is taken back here before an
 /// accept can give that number to another connection. Out of files, the rest wait in the queue.
-void request_screen::accept_some() {
+void request_screen::accept_some(std::vector<entry>& whole) {
     for (int accepted = 0; accepted < accepts_per_turn; ++accepted) {
         sockaddr_storage peer{};
         socklen_t size = sizeof peer;
@@ -148,22 +152,18 @@ void request_screen::accept_some() {
         if (by_socket_.contains(socket)) take_back_forgotten();
         // A number still held here belongs to a connection that the library closed without a word.
         if (const auto stale = by_socket_.find(socket); stale != by_socket_.end()) drop(stale->second);
-        admit(socket, peer, size);
+        admit(socket, peer, size, whole);
     }
 }
 
-void request_screen::admit(int socket, const sockaddr_storage& peer, socklen_t size) {
+void request_screen::admit(int socket, const sockaddr_storage& peer, socklen_t size, std::vector<entry>& whole) {
     const auto address = peer_address(reinterpret_cast<const sockaddr*>(&peer));
     if (!address) return turn_away(socket, "the server takes IPv4 and IPv6 clients only");
     // A proxy speaks for many clients, and which one is only known once the head has come.
     const auto client = host_of(*address, limits_.hosts);
     if (!is_trusted_proxy(*address, limits_.hosts) && !places_.has_room_for(client))
         return turn_away(socket, "this host holds too many connections already");
-    if (places_.are_all_taken()) {
-        const auto oldest = places_.next_to_give_way();
-        if (!oldest) return turn_away(socket, "the server is full");
-        make_room(*oldest);
-    }
+    if (places_.are_all_taken() && !make_room(whole)) return turn_away(socket, "the server is full");
     connections_.push_back({.socket = socket,
                             .peer = peer,
                             .peer_size = size,
@@ -235,12 +235,29 @@ void request_screen::drain(entry connection) {
     drop(connection);
 }
 
-void request_screen::make_room(int socket) {
-    const auto connection = by_socket_.at(socket);
+/// What has come since the last look may be a whole request, which then keeps its place, and the next is chosen. Each
+/// of those was there before the newcomer, who has no place yet.
+bool request_screen::make_room(std::vector<entry>& whole) {
+    for (int looked = 0; looked < most_looks_for_room; ++looked) {
+        const auto next = places_.next_to_give_way();
+        if (!next) return false;
+        const auto connection = by_socket_.at(*next);
+        if (connection->now == stage::reading) look_at(connection, false, whole);
+        const auto still = by_socket_.find(*next);
+        if (still == by_socket_.end()) return true; // Closed by its client.
+        if (still->second->now != stage::with_library) {
+            give_way(still->second);
+            return true;
+        }
+    }
+    return false;
+}
+
+void request_screen::give_way(entry connection) {
     if (connection->now == stage::reading)
-        turn_away(socket, "the server is full, and gave this connection's place to a newer one");
+        turn_away(connection->socket, "the server is full, and gave this connection's place to a newer one");
     else
-        close(socket);
+        close(connection->socket);
     drop(connection);
 }
 

@@ -67,14 +67,16 @@ private:
     };
     using entry = std::list<watched>::iterator;
 
-    void accept_some();
-    void admit(int socket, const sockaddr_storage& peer, socklen_t size);
+    void accept_some(std::vector<entry>& whole);
+    void admit(int socket, const sockaddr_storage& peer, socklen_t size, std::vector<entry>& whole);
     /// Adds the connection to `whole` when its request has come far enough and sound.
     void look_at(entry connection, bool ended, std::vector<entry>& whole);
     /// Counts the connection as the client that its head names, if it may hold one more place.
     bool count_as_client(entry connection, std::string_view received);
     void drain(entry connection);
-    void make_room(int socket);
+    /// Frees a place for a newcomer. False if none may be freed.
+    bool make_room(std::vector<entry>& whole);
+    void give_way(entry connection);
     void take_back_forgotten();
     void cut_off_the_late();
     void drop(entry connection);

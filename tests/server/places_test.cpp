@@ -129,6 +129,26 @@ TEST_F(program_with_four_places, lets_a_request_whose_body_has_not_come_give_way
         EXPECT_THAT(request->finish(), testing::EndsWith("\r\n\r\ntrue"));
 }
 
+struct program_with_300_places : program {
+    program_with_300_places() : program{{BRISKAMOT_SERVER_PROGRAM, "--max-connections", "300"}} {}
+};
+
+TEST_F(program_with_300_places, keeps_the_place_of_a_request_that_has_come_whole_though_it_has_not_been_read) {
+    std::list<unfinished_check> waiting;
+    for (int i = 0; i < 300; ++i) waiting.emplace_back(port, fmt::format("127.0.1.{}", i / 30).c_str());
+    let_the_screen_look();
+    // More come whole at once than the screen reads in a turn, the oldest last, so that those are still unread when the
+    // newcomer asks for a place.
+    std::optional<connection> newcomer;
+    process->freeze([&] {
+        for (auto request = waiting.rbegin(); request != waiting.rend(); ++request) request->send("na");
+        newcomer.emplace(port);
+        newcomer->send(check_ana("POST /user/checkName HTTP/1.1", ""));
+    });
+    for (const auto& request : waiting) EXPECT_THAT(request.receive(), testing::EndsWith("\r\n\r\ntrue"));
+    EXPECT_THAT(newcomer->receive(), testing::AnyOf(testing::EndsWith("\r\n\r\ntrue"), is_refusal(503)));
+}
+
 struct program_behind_a_trusted_proxy : program {
     program_behind_a_trusted_proxy()
         : program{{BRISKAMOT_SERVER_PROGRAM, "--trusted-proxy", "127.0.0.2", "--per-address", "2"}} {}
