@@ -17,6 +17,9 @@ namespace {
 constexpr int accepts_per_turn = 64;
 constexpr int events_per_turn = 256;
 
+/// Each look peeks at all that a connection has sent, so a request may take only so many: a game's request comes in one
+/// or two pieces, and a browser's in a few, while a head that grows a byte at a time would be read again for each.
+constexpr unsigned most_looks = 32;
 /// How many connections may be looked at before one gives its place to a newcomer, each of whose requests may have
 /// come whole.
 constexpr int most_looks_for_room = 8;
@@ -197,6 +200,8 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
     // The client that a proxy speaks for is known once the head has come, and its body then waits in that one's line.
     if (!check.refusal && !had_head && connection->head.has_head() && !count_as_client(connection, came))
         check.refusal = refusal(503, "this host holds too many connections already");
+    if (!check.refusal && !check.whole && !ended && ++connection->looks >= most_looks)
+        check.refusal = refusal(400, fmt::format("the request came in more than {} pieces", most_looks));
     if (check.refusal) {
         answer(socket, *check.refusal);
         connection->now = stage::answered;

@@ -62,6 +62,7 @@ private:
         host_places::place place;
         clock::time_point deadline;
         head_reader head;
+        unsigned looks = 0;
         answerer answered_by = answerer::game;
         stage now = stage::reading;
     };
