@@ -19,7 +19,10 @@ constexpr int events_per_turn = 256;
 
 /// Each look peeks at all that a connection has sent, so a request may take only so many: a game's request comes in one
 /// or two pieces, and a browser's in a few, while a head that grows a byte at a time would be read again for each.
+/// Past the first few, a request is looked at again only a while after each look.
+constexpr unsigned quick_looks = 8;
 constexpr unsigned most_looks = 32;
+constexpr std::chrono::milliseconds slow_look_interval{50};
 /// How many connections may be looked at before one gives its place to a newcomer, each of whose requests may have
 /// come whole.
 constexpr int most_looks_for_room = 8;
@@ -82,6 +85,13 @@ void watch(int events, int socket) {
         throw std::system_error{errno, std::generic_category(), "cannot watch a connection"};
 }
 
+/// Whether what a connection sends wakes the screen, or only its closing does. Once more is awaited, bytes that are
+/// already there wake it at once.
+void await_bytes(int events, int socket, bool bytes) {
+    epoll_event event{.events = bytes ? EPOLLIN | EPOLLRDHUP : EPOLLRDHUP, .data = {.fd = socket}};
+    epoll_ctl(events, EPOLL_CTL_MOD, socket, &event);
+}
+
 } // namespace
 
 request_screen::request_screen(const listening_socket& socket, const connection_limits& limits)
@@ -108,7 +118,8 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
     epoll_event events[events_per_turn];
     std::vector<entry> whole;
     while (!stop.stop_requested()) {
-        const int wait = connections_.empty() ? -1 : milliseconds_until(connections_.front().deadline);
+        const auto due = next_due();
+        const int wait = due ? milliseconds_until(*due) : -1;
         const int ready = epoll_wait(events_, events, events_per_turn, wait);
         take_back_forgotten();
         for (int i = 0; i < ready; ++i) {
@@ -120,6 +131,7 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
                 look_at(found->second, events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR), whole);
             }
         }
+        look_again_at_the_slow();
         cut_off_the_late();
         // In every turn, and not only in those where the listening socket's turn has come among thousands of others.
         // Last, since a newcomer may take the number or the place of a connection that the turn looked at.
@@ -195,12 +207,14 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
     }
 
     const std::string_view came{received, static_cast<std::size_t>(size)};
+    const bool is_new = came.size() > connection->seen;
+    connection->seen = came.size();
     const bool had_head = connection->head.has_head();
     auto check = connection->head.read(came);
     // The client that a proxy speaks for is known once the head has come, and its body then waits in that one's line.
     if (!check.refusal && !had_head && connection->head.has_head() && !count_as_client(connection, came))
         check.refusal = refusal(503, "this host holds too many connections already");
-    if (!check.refusal && !check.whole && !ended && ++connection->looks >= most_looks)
+    if (!check.refusal && !check.whole && !ended && is_new && ++connection->looks >= most_looks)
         check.refusal = refusal(400, fmt::format("the request came in more than {} pieces", most_looks));
     if (check.refusal) {
         answer(socket, *check.refusal);
@@ -218,8 +232,41 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
         close(socket);
         drop(connection);
     } else {
-        wait_for(socket, std::max(connection->head.awaited(), came.size() + 1));
+        wait_for_more(connection);
     }
+}
+
+/// A body whose length is known, or a chunk whose size is, wakes the screen once; anything else at each byte, for the
+/// first few looks.
+void request_screen::wait_for_more(entry connection) {
+    const auto awaited = connection->head.awaited();
+    if (awaited > connection->seen + 1 || connection->looks < quick_looks) {
+        wait_for(connection->socket, awaited);
+        return;
+    }
+    // Even the low-water mark would not do: a socket that holds many small packets counts as readable all the same.
+    await_bytes(events_, connection->socket, false);
+    slow_.push_back({clock::now() + slow_look_interval, connection->socket, connection->place.came()});
+}
+
+/// Any byte from now on wakes the screen, and one that came meanwhile does so at the next turn.
+void request_screen::look_again_at_the_slow() {
+    const auto now = clock::now();
+    while (!slow_.empty() && slow_.front().due <= now) {
+        const auto [due, socket, came] = slow_.front();
+        slow_.pop_front();
+        const auto found = by_socket_.find(socket);
+        if (found == by_socket_.end() || found->second->place.came() != came || found->second->now != stage::reading)
+            continue;
+        wait_for(socket, found->second->seen + 1);
+        await_bytes(events_, socket, true);
+    }
+}
+
+std::optional<request_screen::clock::time_point> request_screen::next_due() const {
+    if (connections_.empty()) return std::nullopt;
+    const auto deadline = connections_.front().deadline;
+    return slow_.empty() ? deadline : std::min(deadline, slow_.front().due);
 }
 
 /// A proxy's connection counts as the proxy until its head says whom it speaks for. One that speaks for the proxy

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <random>
+#include <ranges>
 #include <thread>
 
 namespace briskamot::server {
@@ -94,6 +95,13 @@ TEST_F(program, a_request_in_a_few_pieces_is_answered_and_one_in_a_piece_for_eac
     EXPECT_THAT(sent_in({"GET /rankings HTTP/1.1\r\nHost: test\r\n", "User-Agent: Mozilla/5.0\r\nAccept: text/html",
                          "\r\nConnection: close\r\n", "\r\n"}),
                 testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::HasSubstr("text/html")));
+
+    // More pieces than a game's or a browser's, which are then looked at a while apart.
+    std::vector<std::string> lines;
+    for (const auto& line : std::views::split(check_ana(checks, repeated("X-Line: 1\r\n", 16)), '\n'))
+        lines.push_back(std::string{line.begin(), line.end()} + "\n");
+    lines.back().pop_back();
+    EXPECT_THAT(sent_in(lines), EndsWith("\r\n\r\ntrue"));
 
     const std::string growing = "POST /user/checkName HTTP/1.1\r\nHost: test\r\nX-Padding: " + std::string(100, 'a');
     std::vector<std::string> bytes;
