@@ -137,13 +137,15 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
         // Last, since a newcomer may take the number or the place of a connection that the turn looked at.
         accept_some(whole);
 
-        for (const auto connection : whole)
+        for (const auto connection : whole) {
+            connection->handed = true;
             if (!to_library(connection->socket, reinterpret_cast<const sockaddr*>(&connection->peer),
                             connection->peer_size, connection->answered_by)) {
                 const int socket = connection->socket;
                 take_back_forgotten();
                 if (const auto found = by_socket_.find(socket); found != by_socket_.end()) drop(found->second);
             }
+        }
         whole.clear();
     }
 }
@@ -318,9 +320,10 @@ void request_screen::take_back_forgotten() {
         const std::scoped_lock lock{forgotten_mutex_};
         std::swap(taking_back_, forgotten_);
     }
+    // One that has come whole in this turn is not the library's yet, though its number may be that of one that was.
     for (const int socket : taking_back_)
         if (const auto found = by_socket_.find(socket);
-            found != by_socket_.end() &&
+            found != by_socket_.end() && found->second->handed &&
             (found->second->now == stage::with_library || found->second->now == stage::cut_off))
             drop(found->second);
     taking_back_.clear();

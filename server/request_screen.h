@@ -68,6 +68,7 @@ private:
         std::size_t seen = 0;
         answerer answered_by = answerer::game;
         stage now = stage::reading;
+        bool handed = false; ///< To the library, which may forget it from then on.
     };
     using entry = std::list<watched>::iterator;
     /// A connection whose request has come in more pieces than a game's or a browser's is looked at again a while after
