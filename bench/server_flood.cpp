@@ -3,6 +3,10 @@
 //   many_hosts:    32 silent connections from each of 110 hosts, past the server's 2,048 places.
 //   growing_heads: 30 connections from each of 100 hosts, whose heads come nearly whole and then grow by a byte twenty
 //                  times a second.
+//   held_bodies:   32 connections from each of 64 hosts, all the server's places, each of which sends a head that
+//                  announces a body of 4,096 bytes and one byte of it, and comes back as soon as it is cut.
+//   heads_growing_a_byte_a_packet: 32 connections from each of 4 hosts, whose heads come nearly whole and then grow by
+//                  a byte a packet as fast as one thread sends, each coming back as soon as it is cut.
 #include "server/http_server.h"
 #include "tests/server/flood.h"
 #include "tests/server/game_requests.h"
@@ -111,6 +115,27 @@ BENCHMARK_CAPTURE(post_beside_a_flood, growing_heads,
                   attack{4000, INT_MAX,
                          [](int port) {
                              return std::make_shared<const growing_heads>(port, hosts("127.0.3.{}", 100), 30, 50ms);
+                         }})
+    ->Iterations(4)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK_CAPTURE(post_beside_a_flood, held_bodies,
+                  attack{2048, INT_MAX,
+                         [](int port) {
+                             return std::make_shared<const relentless_crowd>(
+                                 port, hosts("127.4.0.{}", 64), 32,
+                                 "POST /user/checkName HTTP/1.1\r\nHost: bench\r\nContent-Length: 4096\r\n\r\nA",
+                                 false);
+                         }})
+    ->Iterations(4)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(post_beside_a_flood, heads_growing_a_byte_a_packet,
+                  attack{2048, INT_MAX,
+                         [](int port) {
+                             return std::make_shared<const relentless_crowd>(
+                                 port, hosts("127.5.0.{}", 4), 32,
+                                 "POST /user/checkName HTTP/1.1\r\nHost: bench\r\nX-Padding: " + std::string(6000, 'a'),
+                                 true);
                          }})
     ->Iterations(4)
     ->Unit(benchmark::kSecond);

@@ -13,10 +13,9 @@ struct MHD_Daemon;
 namespace briskamot::server {
 
 /// Serves for as long as it lives, one request on each connection. One thread of its own screens each new connection
-/// until its request's head, and a chunked body, are in, and hands it to one of two others, which watch every
-/// connection after that and answer whichever request is whole: one answers the game, and the other sends the
-/// rankings page. So an idle connection holds nothing up, no post waits while the page is sent, and neither desk needs
-/// a lock.
+/// until its request, head and body, is in, and hands it to one of two others, which watch every connection after
+/// that and answer its request: one answers the game, and the other sends the rankings page. So an idle connection
+/// holds nothing up, no post waits while the page is sent, and neither desk needs a lock.
 class http_server {
 public:
     /// All must outlive the server, and nothing else may use the desks meanwhile. Throws `std::runtime_error`.

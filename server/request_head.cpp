@@ -26,6 +26,12 @@ bool is_name_character(char c) {
            std::string_view{"!#$%&'*+-.^_`|~"}.find(c) != std::string_view::npos;
 }
 
+/// Anything but a control character, though a tab is a blank.
+bool is_value_character(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x20 && byte != 0x7f) || c == '\t';
+}
+
 std::string_view without_leading_blanks(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
 }
@@ -72,6 +78,9 @@ std::optional<reply> check_field_line(std::string_view line, std::string_view wh
     const auto name = line.substr(0, colon);
     if (name.empty() || !std::ranges::all_of(name, is_name_character))
         return refusal(400, fmt::format("a {} has no name, or a character in it that no name may hold", what));
+    // The library reads a value up to a NUL, where the screen reads on to the line end, and a proxy may pass one on.
+    if (!std::ranges::all_of(line.substr(colon + 1), is_value_character))
+        return refusal(400, fmt::format("a {}'s value holds a control character", what));
     return std::nullopt;
 }
 
@@ -139,6 +148,12 @@ answerer answerer_of(std::string_view request_line) {
 
 head_check head_reader::read(std::string_view received) {
     while (part_ != part::done) {
+        if (part_ == part::counted_body) {
+            if (received.size() < limit()) break;
+            verdict_ = {.whole = true};
+            part_ = part::done;
+            break;
+        }
         const auto line = next_line(received.substr(0, limit()));
         if (!line) break;
         if (auto decided = read_line(*line, received)) {
@@ -154,6 +169,10 @@ head_check head_reader::read(std::string_view received) {
         part_ = part::done;
     }
     return verdict_;
+}
+
+std::size_t head_reader::awaited() const {
+    return part_ == part::counted_body ? limit() : sought_ + 1;
 }
 
 std::optional<std::string_view> head_reader::forwarded_for(std::string_view received) const {
@@ -197,6 +216,7 @@ std::optional<head_check> head_reader::read_line(std::string_view line, std::str
         part_ = part::chunk_size;
         return std::nullopt;
     case part::trailer_lines: return line.empty() ? head_check{.whole = true} : read_trailer_line(line);
+    case part::counted_body:
     case part::done: break;
     }
     return std::nullopt;
@@ -220,13 +240,20 @@ std::optional<head_check> head_reader::read_header_line(std::string_view line, s
     return std::nullopt;
 }
 
-/// A request with both a length and a coding could be read by their length or by their chunks.
+/// A request with both a length and a coding could be read by their length or by their chunks. A body longer than the
+/// server takes is refused before it comes, so that it holds nothing.
 std::optional<head_check> head_reader::read_end_of_head() {
     if (body_.length && body_.chunked)
         return refused(refusal(400, "a request has both Content-Length and Transfer-Encoding"));
-    if (!body_.chunked) return head_check{.whole = true};
+    has_head_ = true;
     body_start_ = line_start_;
-    part_ = part::chunk_size;
+    if (body_.chunked) {
+        part_ = part::chunk_size;
+        return std::nullopt;
+    }
+    if (body_.length > largest_body) return refused(body_too_large());
+    if (body_.length.value_or(0) == 0) return head_check{.whole = true};
+    part_ = part::counted_body;
     return std::nullopt;
 }
 
@@ -259,8 +286,12 @@ std::optional<reply> head_reader::read_field_line(std::string_view line, std::st
 }
 
 std::size_t head_reader::limit() const {
-    return part_ == part::request_line || part_ == part::header_lines ? largest_head
-                                                                      : body_start_ + largest_chunked_body;
+    switch (part_) {
+    case part::request_line:
+    case part::header_lines: return largest_head;
+    case part::counted_body: return body_start_ + static_cast<std::size_t>(*body_.length);
+    default: return body_start_ + largest_chunked_body;
+    }
 }
 
 } // namespace briskamot::server

@@ -1,6 +1,6 @@
 // Whether a request's head, and the framing of a chunked body, are what the HTTP library reads as the screen does and
-// has room for. Where it would refuse one, it answers with a page of its own, or not at all; the game expects an
-// "error" object like every other refusal.
+// has room for, and when the request has come whole. Where the library would refuse one, it answers with a page of its
+// own, or not at all; the game expects an "error" object like every other refusal.
 #pragma once
 
 #include "server/protocol.h"
@@ -38,8 +38,8 @@ struct body_framing {
 };
 
 struct head_check {
-    /// Whether the head has come whole, up to its blank line; with a chunked body, whether that has come whole too, up
-    /// to the blank line after its last chunk.
+    /// Whether the request has come whole: its head, up to its blank line, and its body, as many bytes as its
+    /// Content-Length says, or up to the blank line after its last chunk.
     bool whole = false;
     /// What to answer instead of handing the request on. It may come before the head is whole, as soon as a line of it
     /// is wrong.
@@ -54,6 +54,13 @@ public:
     /// `received` begins with what the calls before were given. Once the check is whole or refused, it stays so.
     head_check read(std::string_view received);
 
+    /// Whether the head has come whole, though its body may not have.
+    bool has_head() const { return has_head_; }
+
+    /// How many bytes, counted from the first, must have come before another call can tell more: the end of the body
+    /// once its length is known, and else one byte more than has been read.
+    std::size_t awaited() const;
+
     /// The value of the last X-Forwarded-For line of a head that has come whole; `received` as for `read`.
     std::optional<std::string_view> forwarded_for(std::string_view received) const;
 
@@ -61,7 +68,7 @@ public:
     std::string_view request_line(std::string_view received) const;
 
 private:
-    enum class part { request_line, header_lines, chunk_size, chunk_end, trailer_lines, done };
+    enum class part { request_line, header_lines, counted_body, chunk_size, chunk_end, trailer_lines, done };
 
     std::optional<std::string_view> next_line(std::string_view received);
     /// Each returns the verdict, if the line brings one.
@@ -80,6 +87,7 @@ private:
     std::size_t body_start_ = 0;
     std::uint64_t body_size_ = 0;
     body_framing body_;
+    bool has_head_ = false;
     unsigned field_lines_ = 0;
     unsigned cookies_ = 0;
     struct place {

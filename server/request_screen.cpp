@@ -17,6 +17,16 @@ namespace {
 constexpr int accepts_per_turn = 64;
 constexpr int events_per_turn = 256;
 
+/// Each look peeks at all that a connection has sent, so a request may take only so many: a game's request comes in one
+/// or two pieces, and a browser's in a few, while a head that grows a byte at a time would be read again for each.
+/// Past the first few, a request is looked at again only a while after each look.
+constexpr unsigned quick_looks = 8;
+constexpr unsigned most_looks = 32;
+constexpr std::chrono::milliseconds slow_look_interval{50};
+/// How many connections may be looked at before one gives its place to a newcomer, each of whose requests may have
+/// come whole.
+constexpr int most_looks_for_room = 8;
+
 std::string_view reason_phrase(unsigned status) {
     switch (status) {
     case 413: return "Content Too Large";
@@ -57,9 +67,9 @@ void turn_away(int socket, std::string_view reason) {
 }
 
 /// The bytes already there stay there, since they are only peeked at; the socket counts as readable again once it
-/// holds more than `bytes`.
-void wait_for_more_than(int socket, int bytes) {
-    const int least = bytes + 1;
+/// holds `bytes`, so a body whose length is known wakes the screen once, when it is all there.
+void wait_for(int socket, std::size_t bytes) {
+    const int least = static_cast<int>(std::min<std::size_t>(bytes, INT_MAX));
     setsockopt(socket, SOL_SOCKET, SO_RCVLOWAT, &least, sizeof least);
 }
 
@@ -73,6 +83,13 @@ void watch(int events, int socket) {
     epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
     if (epoll_ctl(events, EPOLL_CTL_ADD, socket, &event) != 0)
         throw std::system_error{errno, std::generic_category(), "cannot watch a connection"};
+}
+
+/// Whether what a connection sends wakes the screen, or only its closing does. Once more is awaited, bytes that are
+/// already there wake it at once.
+void await_bytes(int events, int socket, bool bytes) {
+    epoll_event event{.events = bytes ? EPOLLIN | EPOLLRDHUP : EPOLLRDHUP, .data = {.fd = socket}};
+    epoll_ctl(events, EPOLL_CTL_MOD, socket, &event);
 }
 
 } // namespace
@@ -101,7 +118,8 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
     epoll_event events[events_per_turn];
     std::vector<entry> whole;
     while (!stop.stop_requested()) {
-        const int wait = connections_.empty() ? -1 : milliseconds_until(connections_.front().deadline);
+        const auto due = next_due();
+        const int wait = due ? milliseconds_until(*due) : -1;
         const int ready = epoll_wait(events_, events, events_per_turn, wait);
         take_back_forgotten();
         for (int i = 0; i < ready; ++i) {
@@ -113,18 +131,21 @@ void request_screen::serve(std::stop_token stop, const hand_over& to_library) {
                 look_at(found->second, events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR), whole);
             }
         }
+        look_again_at_the_slow();
         cut_off_the_late();
         // In every turn, and not only in those where the listening socket's turn has come among thousands of others.
         // Last, since a newcomer may take the number or the place of a connection that the turn looked at.
-        accept_some();
+        accept_some(whole);
 
-        for (const auto connection : whole)
+        for (const auto connection : whole) {
+            connection->handed = true;
             if (!to_library(connection->socket, reinterpret_cast<const sockaddr*>(&connection->peer),
                             connection->peer_size, connection->answered_by)) {
                 const int socket = connection->socket;
                 take_back_forgotten();
                 if (const auto found = by_socket_.find(socket); found != by_socket_.end()) drop(found->second);
             }
+        }
         whole.clear();
     }
 }
@@ -139,7 +160,7 @@ void request_screen::forget(int socket) {
 
 /// The library tells of a connection before it closes it, so a number that it forgot is taken back here before an
 /// accept can give that number to another connection. Out of files, the rest wait in the queue.
-void request_screen::accept_some() {
+void request_screen::accept_some(std::vector<entry>& whole) {
     for (int accepted = 0; accepted < accepts_per_turn; ++accepted) {
         sockaddr_storage peer{};
         socklen_t size = sizeof peer;
@@ -148,22 +169,18 @@ void request_screen::accept_some() {
         if (by_socket_.contains(socket)) take_back_forgotten();
         // A number still held here belongs to a connection that the library closed without a word.
         if (const auto stale = by_socket_.find(socket); stale != by_socket_.end()) drop(stale->second);
-        admit(socket, peer, size);
+        admit(socket, peer, size, whole);
     }
 }
 
-void request_screen::admit(int socket, const sockaddr_storage& peer, socklen_t size) {
+void request_screen::admit(int socket, const sockaddr_storage& peer, socklen_t size, std::vector<entry>& whole) {
     const auto address = peer_address(reinterpret_cast<const sockaddr*>(&peer));
     if (!address) return turn_away(socket, "the server takes IPv4 and IPv6 clients only");
     // A proxy speaks for many clients, and which one is only known once the head has come.
     const auto client = client_of(*address, limits_.hosts);
     if (!is_trusted_proxy(*address, limits_.hosts) && !places_.has_room_for(client))
         return turn_away(socket, "this host holds too many connections already");
-    if (places_.are_all_taken()) {
-        const auto oldest = places_.next_to_give_way();
-        if (!oldest) return turn_away(socket, "the server is full");
-        make_room(*oldest);
-    }
+    if (places_.are_all_taken() && !make_room(whole)) return turn_away(socket, "the server is full");
     connections_.push_back({.socket = socket,
                             .peer = peer,
                             .peer_size = size,
@@ -192,15 +209,23 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
     }
 
     const std::string_view came{received, static_cast<std::size_t>(size)};
-    const auto check = connection->head.read(came);
-    if (check.refusal || (check.whole && !count_as_client(connection, came))) {
-        answer(socket, check.refusal.value_or(refusal(503, "this host holds too many connections already")));
+    const bool is_new = came.size() > connection->seen;
+    connection->seen = came.size();
+    const bool had_head = connection->head.has_head();
+    auto check = connection->head.read(came);
+    // The client that a proxy speaks for is known once the head has come, and its body then waits in that one's line.
+    if (!check.refusal && !had_head && connection->head.has_head() && !count_as_client(connection, came))
+        check.refusal = refusal(503, "this host holds too many connections already");
+    if (!check.refusal && !check.whole && !ended && is_new && ++connection->looks >= most_looks)
+        check.refusal = refusal(400, fmt::format("the request came in more than {} pieces", most_looks));
+    if (check.refusal) {
+        answer(socket, *check.refusal);
         connection->now = stage::answered;
-        wait_for_more_than(socket, 0);
+        wait_for(socket, 1);
         drain(connection);
     } else if (check.whole) {
         epoll_ctl(events_, EPOLL_CTL_DEL, socket, nullptr);
-        wait_for_more_than(socket, 0);
+        wait_for(socket, 1);
         places_.keep(connection->place);
         connection->answered_by = answerer_of(connection->head.request_line(came));
         connection->now = stage::with_library;
@@ -209,8 +234,41 @@ void request_screen::look_at(entry connection, bool ended, std::vector<entry>& w
         close(socket);
         drop(connection);
     } else {
-        wait_for_more_than(socket, static_cast<int>(size));
+        wait_for_more(connection);
     }
+}
+
+/// A body whose length is known, or a chunk whose size is, wakes the screen once; anything else at each byte, for the
+/// first few looks.
+void request_screen::wait_for_more(entry connection) {
+    const auto awaited = connection->head.awaited();
+    if (awaited > connection->seen + 1 || connection->looks < quick_looks) {
+        wait_for(connection->socket, awaited);
+        return;
+    }
+    // Even the low-water mark would not do: a socket that holds many small packets counts as readable all the same.
+    await_bytes(events_, connection->socket, false);
+    slow_.push_back({clock::now() + slow_look_interval, connection->socket, connection->place.came()});
+}
+
+/// Any byte from now on wakes the screen, and one that came meanwhile does so at the next turn.
+void request_screen::look_again_at_the_slow() {
+    const auto now = clock::now();
+    while (!slow_.empty() && slow_.front().due <= now) {
+        const auto [due, socket, came] = slow_.front();
+        slow_.pop_front();
+        const auto found = by_socket_.find(socket);
+        if (found == by_socket_.end() || found->second->place.came() != came || found->second->now != stage::reading)
+            continue;
+        wait_for(socket, found->second->seen + 1);
+        await_bytes(events_, socket, true);
+    }
+}
+
+std::optional<request_screen::clock::time_point> request_screen::next_due() const {
+    if (connections_.empty()) return std::nullopt;
+    const auto deadline = connections_.front().deadline;
+    return slow_.empty() ? deadline : std::min(deadline, slow_.front().due);
 }
 
 /// A proxy's connection counts as the proxy until its head says whom it speaks for. One that speaks for the proxy
@@ -219,8 +277,9 @@ bool request_screen::count_as_client(entry connection, std::string_view received
     const auto client = client_of(connection->address, connection->head.forwarded_for(received), limits_.hosts);
     if (client == connection->place.holder()) return true;
     if (!places_.has_room_for(client)) return false;
+    const auto came = connection->place.came();
     places_.give_back(connection->place);
-    connection->place = places_.take(client, connection->socket);
+    connection->place = places_.take(client, connection->socket, came);
     return true;
 }
 
@@ -230,12 +289,29 @@ void request_screen::drain(entry connection) {
     drop(connection);
 }
 
-void request_screen::make_room(int socket) {
-    const auto connection = by_socket_.at(socket);
+/// What has come since the last look may be a whole request, which then keeps its place, and the next is chosen. Each
+/// of those was there before the newcomer, who has no place yet.
+bool request_screen::make_room(std::vector<entry>& whole) {
+    for (int looked = 0; looked < most_looks_for_room; ++looked) {
+        const auto next = places_.next_to_give_way();
+        if (!next) return false;
+        const auto connection = by_socket_.at(*next);
+        if (connection->now == stage::reading) look_at(connection, false, whole);
+        const auto still = by_socket_.find(*next);
+        if (still == by_socket_.end()) return true; // Closed by its client.
+        if (still->second->now != stage::with_library) {
+            give_way(still->second);
+            return true;
+        }
+    }
+    return false;
+}
+
+void request_screen::give_way(entry connection) {
     if (connection->now == stage::reading)
-        turn_away(socket, "the server is full, and gave this connection's place to a newer one");
+        turn_away(connection->socket, "the server is full, and gave this connection's place to a newer one");
     else
-        close(socket);
+        close(connection->socket);
     drop(connection);
 }
 
@@ -244,9 +320,10 @@ void request_screen::take_back_forgotten() {
         const std::scoped_lock lock{forgotten_mutex_};
         std::swap(taking_back_, forgotten_);
     }
+    // One that has come whole in this turn is not the library's yet, though its number may be that of one that was.
     for (const int socket : taking_back_)
         if (const auto found = by_socket_.find(socket);
-            found != by_socket_.end() &&
+            found != by_socket_.end() && found->second->handed &&
             (found->second->now == stage::with_library || found->second->now == stage::cut_off))
             drop(found->second);
     taking_back_.clear();

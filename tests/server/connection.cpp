@@ -3,6 +3,8 @@
 #include "rig/checked.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -61,6 +63,15 @@ connection::~connection() {
 
 void connection::send(std::string_view bytes) const {
     while (!bytes.empty()) bytes.remove_prefix(checked(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL)));
+}
+
+void connection::send_pieces_at_once() const {
+    const int at_once = 1;
+    checked(setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &at_once, sizeof at_once));
+}
+
+bool connection::send_now(std::string_view bytes) const {
+    return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0;
 }
 
 std::string connection::receive() const {

@@ -21,6 +21,12 @@ public:
 
     void send(std::string_view bytes) const;
 
+    /// From now on each piece goes in a packet of its own, and does not wait for the one before to be acknowledged.
+    void send_pieces_at_once() const;
+
+    /// Sends what it can without waiting. False if nothing could be sent, the connection being full or gone.
+    bool send_now(std::string_view bytes) const;
+
     /// Everything until the server closes the connection. Throws if it keeps silent instead.
     std::string receive() const;
 

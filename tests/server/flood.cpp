@@ -73,4 +73,41 @@ growing_heads::growing_heads(int port, const std::vector<std::string>& sources, 
                              std::chrono::milliseconds pause)
     : growing_{nearly_whole_heads(port, sources, per_source)}, grower_{growing_, "", pause, rounds_in(pause)} {}
 
+relentless_crowd::relentless_crowd(int port, const std::vector<std::string>& sources, int per_source,
+                                   std::string opening, bool growing)
+    : port_{port}, opening_{std::move(opening)}, growing_{growing} {
+    make_room_for(sources.size() * per_source);
+    for (const auto& source : sources)
+        for (int i = 0; i < per_source; ++i) open(members_.emplace_back(source));
+    thread_ = std::jthread{[this](std::stop_token stop) { run(stop); }};
+}
+
+void relentless_crowd::open(member& one) const {
+    one.held.reset();
+    try {
+        one.held.emplace(port_, one.source.c_str());
+        one.held->send_pieces_at_once();
+        one.held->send(opening_);
+    } catch (const std::system_error&) {
+        // Turned away at once: tried again in the next round.
+    }
+}
+
+void relentless_crowd::run(std::stop_token stop) {
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + longest_trickle;
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < end) {
+        for (auto& one : members_) {
+            if (stop.stop_requested()) return;
+            if (!one.held || one.held->is_over_within(0ms)) {
+                ++reopened_;
+                open(one);
+            } else if (growing_) {
+                one.held->send_now("a");
+            }
+        }
+        if (!growing_) std::this_thread::sleep_for(10ms);
+    }
+}
+
 } // namespace briskamot::server

@@ -1,13 +1,16 @@
-// Hostile hosts: connections that stay silent, and connections that trickle in a request a byte at a time.
+// Hostile hosts: connections that stay silent, connections that trickle in a request a byte at a time, and crowds that
+// come back as soon as they are cut.
 #pragma once
 
 #include "connection.h"
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,6 +63,35 @@ public:
 private:
     std::list<connection> growing_;
     trickle grower_;
+};
+
+/// `per_source` connections from each of `sources`, each of which sends `opening` as soon as it is open, and is opened
+/// again as soon as the server answers or closes it. With `growing`, each then sends a byte more, in a packet of its
+/// own, round after round, as fast as one thread can; else the thread only watches them. For two minutes at most.
+/// Makes room for them, and opens them all before it returns.
+class relentless_crowd {
+public:
+    relentless_crowd(int port, const std::vector<std::string>& sources, int per_source, std::string opening,
+                     bool growing);
+
+    /// How often the server has answered or closed one of them.
+    int reopened() const { return reopened_; }
+
+private:
+    struct member {
+        std::string source;
+        std::optional<connection> held;
+    };
+
+    void open(member& one) const;
+    void run(std::stop_token stop);
+
+    const int port_;
+    const std::string opening_;
+    const bool growing_;
+    std::list<member> members_;
+    std::atomic<int> reopened_ = 0;
+    std::jthread thread_; ///< Last, so that it starts when all is ready and stops first.
 };
 
 } // namespace briskamot::server

@@ -1,9 +1,12 @@
+#include "connection.h"
 #include "program.h"
 #include "server/request_head.h"
 
 #include <nlohmann/json.hpp>
 
 #include <random>
+#include <ranges>
+#include <thread>
 
 namespace briskamot::server {
 namespace {
@@ -17,6 +20,9 @@ TEST_F(program, a_head_that_the_library_would_read_otherwise_is_refused) {
         // The library would take a length of 4000 that nothing else saw.
         {check_ana(checks, "Content-Lengt: 4000\r\n h\r\n"), 400},
         {check_ana(checks, std::string{"X\0Y: 1\r\n", 8}), 400},
+        // Behind a proxy that passes it on, the library would count this as one client and the screen as another.
+        {check_ana(checks, std::string{"X-Forwarded-For: 10.0.0.2\0, 10.0.0.1\r\n", 38}), 400},
+        {check_ana(checks, "X-Value: a\x7f\r\n"), 400},
         {check_ana(checks, "X-A\r: 1\r\n"), 400},
         {check_ana("POST /user/checkName\rX HTTP/1.1", ""), 400},
         {check_ana(checks, "X-Value: a\rb\r\n"), 400},
@@ -68,6 +74,39 @@ TEST_F(program, a_get_or_head_of_the_rankings_page_goes_to_the_pages_however_it_
                 << "the library reads it otherwise";
         }
     }
+}
+
+TEST_F(program, a_request_in_a_few_pieces_is_answered_and_one_in_a_piece_for_each_byte_is_refused) {
+    using namespace std::chrono_literals;
+    const auto sent_in = [&](const std::vector<std::string>& pieces) {
+        const connection client{port};
+        for (const auto& piece : pieces) {
+            if (client.is_over_within(0ms)) break;
+            client.send(piece);
+            // So that the screen looks at each piece by itself.
+            std::this_thread::sleep_for(20ms);
+        }
+        return client.receive();
+    };
+    // As over a slow link: a body of 4 KB in a few segments, and a browser's GET.
+    const auto body = std::string(1024, 'a');
+    EXPECT_THAT(sent_in({head("POST /user/checkName", "Content-Length: 4096"), body, body, body, body}),
+                EndsWith("\r\n\r\nfalse"));
+    EXPECT_THAT(sent_in({"GET /rankings HTTP/1.1\r\nHost: test\r\n", "User-Agent: Mozilla/5.0\r\nAccept: text/html",
+                         "\r\nConnection: close\r\n", "\r\n"}),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::HasSubstr("text/html")));
+
+    // More pieces than a game's or a browser's, which are then looked at a while apart.
+    std::vector<std::string> lines;
+    for (const auto& line : std::views::split(check_ana(checks, repeated("X-Line: 1\r\n", 16)), '\n'))
+        lines.push_back(std::string{line.begin(), line.end()} + "\n");
+    lines.back().pop_back();
+    EXPECT_THAT(sent_in(lines), EndsWith("\r\n\r\ntrue"));
+
+    const std::string growing = "POST /user/checkName HTTP/1.1\r\nHost: test\r\nX-Padding: " + std::string(100, 'a');
+    std::vector<std::string> bytes;
+    for (const char byte : growing) bytes.emplace_back(1, byte);
+    EXPECT_THAT(sent_in(bytes), is_refusal(400));
 }
 
 /// Heads near every limit at once, so that the library's memory is as full as the screen lets it be.

@@ -158,11 +158,49 @@ struct program_with_four_places : program {
 };
 
 TEST_F(program_with_four_places, keeps_the_places_of_requests_being_answered) {
-    std::list<unfinished_check> answered;
-    for (int i = 0; i < 4; ++i) answered.emplace_back(port, fmt::format("127.0.0.{}", 2 + i).c_str());
+    // Another program's write holds the posts back while they are answered, for two seconds at most.
+    database writer{file};
+    writer.run("BEGIN IMMEDIATE");
+    std::list<connection> answered;
+    for (int i = 0; i < 4; ++i) {
+        const auto score = score_object(ana, 100 + i);
+        answered.emplace_back(port, fmt::format("127.0.0.{}", 2 + i).c_str())
+            .send(head("POST /b_score/new", fmt::format("Content-Length: {}", score.size())) + score);
+    }
     let_the_screen_look();
     EXPECT_THAT(connection(port).receive(), is_refusal(503));
-    for (const auto& request : answered) EXPECT_THAT(request.finish(), testing::EndsWith("\r\n\r\ntrue"));
+    writer.run("COMMIT");
+    for (const auto& request : answered) EXPECT_THAT(request.receive(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(program_with_four_places, lets_a_request_whose_body_has_not_come_give_way) {
+    std::list<unfinished_check> waiting;
+    for (int i = 0; i < 4; ++i) waiting.emplace_back(port, fmt::format("127.0.0.{}", 2 + i).c_str());
+    let_the_screen_look();
+    EXPECT_EQ(post("/user/checkName", "Ana"), "true");
+    EXPECT_THAT(waiting.front().receive(), is_refusal(503));
+    for (auto request = std::next(waiting.begin()); request != waiting.end(); ++request)
+        EXPECT_THAT(request->finish(), testing::EndsWith("\r\n\r\ntrue"));
+}
+
+struct program_with_300_places : program {
+    program_with_300_places() : program{{BRISKAMOT_SERVER_PROGRAM, "--max-connections", "300"}} {}
+};
+
+TEST_F(program_with_300_places, keeps_the_place_of_a_request_that_has_come_whole_though_it_has_not_been_read) {
+    std::list<unfinished_check> waiting;
+    for (int i = 0; i < 300; ++i) waiting.emplace_back(port, fmt::format("127.0.1.{}", i / 30).c_str());
+    let_the_screen_look();
+    // More come whole at once than the screen reads in a turn, the oldest last, so that those are still unread when the
+    // newcomer asks for a place.
+    std::optional<connection> newcomer;
+    process->freeze([&] {
+        for (auto request = waiting.rbegin(); request != waiting.rend(); ++request) request->send("na");
+        newcomer.emplace(port);
+        newcomer->send(check_ana("POST /user/checkName HTTP/1.1", ""));
+    });
+    for (const auto& request : waiting) EXPECT_THAT(request.receive(), testing::EndsWith("\r\n\r\ntrue"));
+    EXPECT_THAT(newcomer->receive(), testing::AnyOf(testing::EndsWith("\r\n\r\ntrue"), is_refusal(503)));
 }
 
 struct program_behind_a_trusted_proxy : program {

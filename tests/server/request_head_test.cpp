@@ -48,6 +48,14 @@ const std::string chunked = "Transfer-Encoding: chunked\r\n";
 TEST(request_head, is_read_alike_whether_it_comes_at_once_or_a_few_bytes_at_a_time) {
     const std::pair<std::string, std::string> cases[] = {
         {request("/user/checkName", "Content-Length: 3\r\n", "Ana"), "whole"},
+        {request("/user/checkName", "Content-Length: 3\r\n", "An"), ""},
+        {request("/", "Content-Length: 0\r\n"), "whole"},
+        {request("/", "Content-Length: 4097\r\n"), "refused 413"},
+        {request("/", "X-Tab: a\tb\t\r\n"), "whole"},
+        {request("/", std::string{"X-Forwarded-For: 10.0.0.2\0, 10.0.0.1\r\n", 38}), "refused 400"},
+        {request("/", "X-Control: a\x01\r\n"), "refused 400"},
+        {request("/", "X-Delete: a\x7f\r\n"), "refused 400"},
+        {request("/", chunked, "3\r\nAna\r\n0\r\nX-Trailer: \x1b[0m\r\n\r\n"), "refused 400"},
         {"\r\n\nPOST / HTTP/1.1\nHost: test\n\n", "whole"},
         {request("/", "X-Forwarded-For: 203.0.113.9\r\nX-Forwarded-For: 198.51.100.4, 192.0.2.1\r\n"), "whole"},
         {request("/", chunked, "3;x=y\r\nAna\r\n0\r\nX-Trailer: 1\r\n\r\n"), "whole"},
@@ -72,6 +80,26 @@ TEST(request_head, is_read_alike_whether_it_comes_at_once_or_a_few_bytes_at_a_ti
         EXPECT_EQ(read_in_pieces(bytes, random, 1), whole);
         for (int pieces = 0; pieces < 20; ++pieces) EXPECT_EQ(read_in_pieces(bytes, random, 64), whole);
     }
+}
+
+TEST(request_head, awaits_the_whole_body_once_its_length_is_known_and_else_a_byte_more) {
+    const auto bytes = request("/user/checkName", "Content-Length: 3\r\n", "Ana");
+    const auto head_size = bytes.size() - 3;
+    head_reader reader;
+    for (std::size_t size = 1; size < bytes.size(); ++size) {
+        SCOPED_TRACE(size);
+        const auto check = reader.read(std::string_view{bytes}.substr(0, size));
+        ASSERT_FALSE(check.whole || check.refusal);
+        EXPECT_EQ(reader.has_head(), size >= head_size);
+        EXPECT_EQ(reader.awaited(), size >= head_size ? bytes.size() : size + 1);
+    }
+    EXPECT_TRUE(reader.read(bytes).whole);
+
+    // A chunk's data is awaited whole, with the line feed after it.
+    head_reader chunks;
+    const auto framed = request("/", chunked, "10\r\n");
+    EXPECT_FALSE(chunks.read(framed).whole);
+    EXPECT_EQ(chunks.awaited(), framed.size() + 0x10 + 1);
 }
 
 TEST(request_head, believes_the_last_entry_of_the_last_forwarded_for_line) {
