@@ -19,8 +19,9 @@ class timed_posts {
 public:
     timed_posts(int port, const user& player) : port_{port}, player_{player} {}
 
+    /// Each a score that the player has not posted yet, since the server takes a repeated post for a retry.
     void post(int count) {
-        for (const auto time : post_scores(port_, player_, count)) spent_ += time;
+        for (const auto time : post_scores(port_, player_, count, "127.0.0.1", {}, posts_)) spent_ += time;
         posts_ += count;
     }
 
@@ -44,6 +45,8 @@ void post_beside_a_rankings_flood(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) store.add_user(longest_name(i));
     database filler{file};
     fill_every_ranking(filler);
+    // Each kind of post has a player of its own, so that neither repeats a post of the other.
+    const auto bob = store.add_user("Bob").value();
     // The player's budget is no part of what is measured.
     front_desk desk{store, {}, {.score_posts = {1'000'000, 1'000'000}, .registrations = {1, 1}}};
     page_desk pages{file, desk};
@@ -54,7 +57,7 @@ void post_beside_a_rankings_flood(benchmark::State& state) {
     const std::vector<const char*> all_hosts{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
     const std::vector hosts(all_hosts.begin(), all_hosts.begin() + state.range(0));
     timed_posts quiet{port, ana};
-    timed_posts flooded{port, ana};
+    timed_posts flooded{port, bob};
     for ([[maybe_unused]] auto turn : state) {
         {
             const endless_requests hostile{port, hosts, rankings_request};

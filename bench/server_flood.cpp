@@ -35,7 +35,9 @@ public:
     void post_for(clock::duration how_long, int most) {
         const auto end = clock::now() + how_long;
         for (int posted = 0; posted < most && clock::now() < end; ++posted) {
-            const auto body = score_object(player_, posts_ % 1500);
+            // The server takes a post that repeats one of the last minute for a retry, so each goes to a level of its
+            // own once the scores come round again.
+            const auto body = score_object(player_, posts_ % 1500, {"fr", 11, 1 + posts_ / 1500 % 10});
             const auto start = clock::now();
             const connection client{port_};
             client.send(fmt::format("POST /b_score/new HTTP/1.1\r\nHost: bench\r\nConnection: close\r\n"
@@ -76,13 +78,15 @@ void post_beside_a_flood(benchmark::State& state, const attack& hostile) {
     const listening_socket socket{"127.0.0.1", 0};
     score_store store{folder / "scores.db"};
     const auto ana = store.add_user("Ana").value();
+    // Each kind of post has a player of its own, so that neither repeats a post of the other.
+    const auto bob = store.add_user("Bob").value();
     front_desk desk{store, {}, {.score_posts = {1'000'000, 1'000'000}, .registrations = {1, 1}}};
     page_desk pages{folder / "scores.db", desk};
     const http_server http{socket, desk, pages, {.per_host = 32, .total = hostile.places, .request_time = 10s}};
     const int port = std::stoi(socket.url().substr(socket.url().rfind(':') + 1));
 
     timed_posts quiet{port, ana};
-    timed_posts flooded{port, ana};
+    timed_posts flooded{port, bob};
     for ([[maybe_unused]] auto turn : state) {
         {
             const auto flood = hostile.start(port);

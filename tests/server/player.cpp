@@ -22,10 +22,10 @@ bool ranks(const std::string& reply, int score) {
 } // namespace
 
 std::vector<std::chrono::microseconds> post_scores(int port, const user& player, int count, const char* source,
-                                                   std::chrono::milliseconds pause) {
+                                                   std::chrono::milliseconds pause, int first_score) {
     using clock = std::chrono::steady_clock;
     std::vector<std::chrono::microseconds> times;
-    for (int score = 0; score < count; ++score) {
+    for (int score = first_score; score < first_score + count; ++score) {
         const auto body = score_object(player, score);
         const auto started = clock::now();
         const connection client{port, source};
