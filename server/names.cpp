@@ -20,8 +20,10 @@ namespace {
 
 constexpr UChar32 plain_space = 0x20;
 
-/// They are letters to Unicode, and show nothing: the blank Braille pattern and the Hangul fillers.
-constexpr std::array<UChar32, 5> empty_letters{0x2800, 0x115f, 0x1160, 0x3164, 0xffa0};
+/// They are letters or symbols to Unicode, and show nothing: the blank Braille pattern, the Hangul fillers, the filler
+/// of the Khitan small script and the null notehead of music.
+constexpr std::array<UChar32, 7> empty_letters{0x2800, 0x115f, 0x1160, 0x3164, 0xffa0, 0x16fe4, 0x1d159};
+constexpr UChar32 dot_above = 0x307;
 
 void check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error{fmt::format("cannot compare names: {}", u_errorName(status))};
@@ -96,10 +98,33 @@ bool is_blank(UChar32 character) {
 /// Format characters steer how the others are shown, and show nothing themselves: zero-width spaces and joiners, the
 /// marks of writing direction, the byte-order mark, the soft hyphen. Text may hold others that no font draws, such as
 /// variation selectors and the grapheme joiner, which Unicode calls ignorable.
+/// No font has a shape of its own for a character that Unicode has not assigned yet, nor for one that it leaves to
+/// private use, so any two of them may look alike.
 bool is_unseen(UChar32 character) {
-    return u_charType(character) == U_FORMAT_CHAR ||
-           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+    const auto category = u_charType(character);
+    return category == U_FORMAT_CHAR || category == U_UNASSIGNED || category == U_PRIVATE_USE_CHAR ||
+           category == U_SURROGATE || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
            std::ranges::find(empty_letters, character) != empty_letters.end();
+}
+
+/// An accent, or any other mark that is drawn on the character before it.
+bool is_mark(UChar32 character) {
+    return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+}
+
+/// The same accent twice on one letter looks like one, and so does a dot above a letter whose dot it takes the place
+/// of, such as i. Each is looked for in the decomposed form, where every accent stands on its own.
+std::optional<std::string> hidden_mark_fault(std::string_view name) {
+    const auto decomposed = characters_of(normalized(icu::Normalizer2::getNFDInstance, name)).value();
+    for (std::size_t i = 1; i < decomposed.size(); ++i) {
+        const auto before = decomposed[i - 1];
+        const auto mark = decomposed[i];
+        if (is_mark(mark) && mark == before)
+            return fmt::format("the name holds U+{:04X} twice on one letter, which shows it once", mark);
+        if (mark == dot_above && u_hasBinaryProperty(before, UCHAR_SOFT_DOTTED))
+            return fmt::format("the name holds U+{:04X} above U+{:04X}, which has a dot already", mark, before);
+    }
+    return std::nullopt;
 }
 
 bool are_two_spaces(UChar32 first, UChar32 second) {
@@ -110,9 +135,14 @@ bool are_two_spaces(UChar32 first, UChar32 second) {
 
 std::optional<name_keys> keys_of(std::string_view name) {
     if (!characters_of(name)) return std::nullopt;
+    const auto folded = [](std::string_view text) {
+        return normalized(icu::Normalizer2::getNFKCCasefoldInstance, text);
+    };
+    // A capital may look like a letter that its small form does not, and the other way round: a Cyrillic "В" looks
+    // like "B", and so the name "ВОВ" like "bob". So the skeleton is taken, folded and taken again.
     return name_keys{.composed = normalized(icu::Normalizer2::getNFCInstance, name),
-                     .folded = normalized(icu::Normalizer2::getNFKCCasefoldInstance, name),
-                     .skeleton = skeleton_of(name)};
+                     .folded = folded(name),
+                     .skeleton = skeleton_of(folded(skeleton_of(name)))};
 }
 
 std::optional<std::string> composed(std::string_view text) {
@@ -127,6 +157,9 @@ std::optional<std::string> lookalike_fault(std::string_view name) {
     if (is_blank(characters.front()) || is_blank(characters.back())) return "the name begins or ends with a blank";
     if (const auto unseen = std::ranges::find_if(characters, is_unseen); unseen != characters.end())
         return fmt::format("the name holds U+{:04X}, a character that is not seen", *unseen);
+    if (is_mark(characters.front()))
+        return fmt::format("the name begins with U+{:04X}, a mark with no letter to carry it", characters.front());
+    if (auto fault = hidden_mark_fault(name)) return fault;
     // On the rankings page a no-break or a thin space looks like a plain one, and two plain spaces show as one.
     if (const auto other = std::ranges::find_if(characters, [](UChar32 c) { return is_blank(c) && c != plain_space; });
         other != characters.end())

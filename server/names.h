@@ -17,7 +17,8 @@ struct name_keys {
     /// "a", without the characters that Unicode calls ignorable (its NFKC_Casefold).
     std::string folded;
     /// What the name looks like, in which a Cyrillic "а" is a Latin "a" and "rn" is "m" (Unicode's confusable
-    /// skeleton). Compared as it is, since "I" looks like "l" and not like "L".
+    /// skeleton), in either case: since names that differ in case are one name, and "I" looks like "l", "Ian" and
+    /// "Lan" are one name too.
     std::string skeleton;
 };
 
@@ -29,8 +30,9 @@ std::optional<name_keys> keys_of(std::string_view name);
 std::optional<std::string> composed(std::string_view text);
 
 /// What makes a name in UTF-8 pass for another or for none, said for the player: blanks at either end, nothing but
-/// blanks, a character that is not seen, such as a zero-width space or a Hangul filler, a blank other than a plain
-/// space, or two spaces in a row. Nothing if it is fit.
+/// blanks, a character that is not seen, such as a zero-width space, a Hangul filler or one that Unicode has not
+/// assigned, a mark that begins the name or hides on its letter, a blank other than a plain space, or two spaces in a
+/// row. Nothing if it is fit.
 std::optional<std::string> lookalike_fault(std::string_view name);
 
 } // namespace briskamot::server

@@ -112,7 +112,7 @@ TEST_F(protocol, a_name_that_passes_for_another_or_for_none_is_refused) {
 
 TEST_F(protocol, a_name_that_looks_like_a_stored_one_is_refused_or_taken) {
     std::map<std::string, user> stored;
-    for (const auto* name : {"Ana", "Ana Bel", "\u00c9ric", "Jose", "paypal", "All"})
+    for (const auto* name : {"Ana", "Ana Bel", "\u00c9ric", "Jose", "paypal", "All", "bob", "Lili"})
         stored.emplace(name, sign_up(name));
 
     const std::pair<std::string, std::string_view> refused[] = {
@@ -127,6 +127,14 @@ TEST_F(protocol, a_name_that_looks_like_a_stored_one_is_refused_or_taken) {
         {"Ana\u2009Bel", "U+2009, a blank other than a plain space"},
         {"Ana\u3000Bel", "U+3000, a blank other than a plain space"},
         {"Ana  Bel", "two spaces in a row"},
+        {"Jose\U00016fe4", "U+16FE4, a character that is not seen"},
+        {"Jos\u0378e", "U+0378, a character that is not seen"},         // unassigned
+        {"\ue000\ue000\ue000", "U+E000, a character that is not seen"}, // private use
+        {"Jose\ufffe", "U+FFFE, a character that is not seen"},
+        {"\u0301\u0301\u0301", "begins with U+0301, a mark with no letter to carry it"},
+        {"\u00c9\u0301ric", "U+0301 twice on one letter"},
+        {"Noe\u0308\u0308l", "U+0308 twice on one letter"},
+        {"Li\u0307li", "U+0307 above U+0069, which has a dot already"},
     };
     for (const auto& [name, reason] : refused) {
         expect_refusal(400, {"POST", "/user/new", name_object(name)});
@@ -141,7 +149,11 @@ TEST_F(protocol, a_name_that_looks_like_a_stored_one_is_refused_or_taken) {
         {"\uff21\uff2e\uff21", "Ana"},        // full-width capitals: their skeleton is "ANA", their folded form "ana"
         {"\u0408\u043e\u0455\u0435", "Jose"}, // Cyrillic
         {"\u0440\u0430\u0443\u0440\u0430l", "paypal"},
-        {"A\u0399\u0399", "All"}, // Greek capital iotas, which look like small Ls
+        {"A\u0399\u0399", "All"},                      // Greek capital iotas, which look like small Ls
+        {"\u0412\u041e\u0412", "bob"},                 // Cyrillic capitals, which look like "BOB"
+        {"\u0420\u0430\u0443\u0440\u0430l", "paypal"}, // a Cyrillic capital first
+        {"\u0458\u043e\u0455\u0435", "Jose"},
+        {"b0b", "bob"},
     };
     for (const auto& [name, owner] : taken) {
         const auto& account = stored.at(owner);
