@@ -5,8 +5,8 @@
 //                  times a second.
 //   held_bodies:   32 connections from each of 64 hosts, all the server's places, each of which sends a head that
 //                  announces a body of 4,096 bytes and one byte of it, and comes back as soon as it is cut.
-//   heads_growing_a_byte_a_packet: 32 connections from each of 4 hosts, whose heads come nearly whole and then grow by
-//                  a byte a packet as fast as one thread sends, each coming back as soon as it is cut.
+//   heads_growing_a_byte_a_packet: 32 connections from each of 4 hosts, whose heads grow by a byte a packet from their
+//                  first line on, as fast as one thread sends, each coming back as soon as it is cut.
 #include "server/http_server.h"
 #include "tests/server/flood.h"
 #include "tests/server/game_requests.h"
@@ -138,8 +138,7 @@ BENCHMARK_CAPTURE(post_beside_a_flood, heads_growing_a_byte_a_packet,
                          [](int port) {
                              return std::make_shared<const relentless_crowd>(
                                  port, hosts("127.5.0.{}", 4), 32,
-                                 "POST /user/checkName HTTP/1.1\r\nHost: bench\r\nX-Padding: " + std::string(6000, 'a'),
-                                 true);
+                                 "POST /user/checkName HTTP/1.1\r\nHost: bench\r\nX-Padding: ", true);
                          }})
     ->Iterations(4)
     ->Unit(benchmark::kSecond);

@@ -79,6 +79,15 @@ int milliseconds_until(std::chrono::steady_clock::time_point due) {
     return static_cast<int>(std::clamp<decltype(wait)>(wait, 0, INT_MAX));
 }
 
+/// The screen peeks at what a connection has sent, and the system walks its queue of packets from the first for each
+/// of them that a peek reads, so a head sent a byte a packet would cost the square of its length at each look. With
+/// little room, the system packs what waits into few packets before it takes more, and a request of the largest size
+/// still fits.
+void keep_the_queue_short(int socket) {
+    constexpr int room = 2 * (largest_head + largest_chunked_body);
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+}
+
 void watch(int events, int socket) {
     epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
     if (epoll_ctl(events, EPOLL_CTL_ADD, socket, &event) != 0)
@@ -174,6 +183,7 @@ void request_screen::accept_some(std::vector<entry>& whole) {
 }
 
 void request_screen::admit(int socket, const sockaddr_storage& peer, socklen_t size, std::vector<entry>& whole) {
+    keep_the_queue_short(socket);
     const auto address = peer_address(reinterpret_cast<const sockaddr*>(&peer));
     if (!address) return turn_away(socket, "the server takes IPv4 and IPv6 clients only");
     // A proxy speaks for many clients, and which one is only known once the head has come.

@@ -236,9 +236,10 @@ TEST_F(program_on_a_network_of_its_own, more_hosts_than_places_each_holding_a_he
 }
 
 TEST_F(program_on_a_network_of_its_own, heads_that_grow_a_byte_a_packet_as_fast_as_one_core_sends_hold_no_player_up) {
+    // Every byte of the padding a packet of its own, past the longest head, so that the system holds thousands of
+    // packets for each connection.
     const relentless_crowd crowd{port, addresses("127.3.0.{}", 4), 32,
-                                 "POST /user/checkName HTTP/1.1\r\nHost: test\r\nX-Padding: " + std::string(6000, 'a'),
-                                 true};
+                                 "POST /user/checkName HTTP/1.1\r\nHost: test\r\nX-Padding: ", true};
     expect_ana_served(port);
 }
 
