@@ -159,6 +159,10 @@ std::optional<std::string> lookalike_fault(std::string_view name) {
         return fmt::format("the name holds U+{:04X}, a character that is not seen", *unseen);
     if (is_mark(characters.front()))
         return fmt::format("the name begins with U+{:04X}, a mark with no letter to carry it", characters.front());
+    if (const auto on_a_blank = std::ranges::adjacent_find(
+            characters, [](UChar32 before, UChar32 mark) { return is_blank(before) && is_mark(mark); });
+        on_a_blank != characters.end())
+        return fmt::format("the name holds U+{:04X} after a blank, a mark with no letter to carry it", on_a_blank[1]);
     if (auto fault = hidden_mark_fault(name)) return fault;
     // On the rankings page a no-break or a thin space looks like a plain one, and two plain spaces show as one.
     if (const auto other = std::ranges::find_if(characters, [](UChar32 c) { return is_blank(c) && c != plain_space; });

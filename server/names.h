@@ -31,8 +31,8 @@ std::optional<std::string> composed(std::string_view text);
 
 /// What makes a name in UTF-8 pass for another or for none, said for the player: blanks at either end, nothing but
 /// blanks, a character that is not seen, such as a zero-width space, a Hangul filler or one that Unicode has not
-/// assigned, a mark that begins the name or hides on its letter, a blank other than a plain space, or two spaces in a
-/// row. Nothing if it is fit.
+/// assigned, a mark that begins the name, follows a blank or hides on its letter, a blank other than a plain space,
+/// or two spaces in a row. Nothing if it is fit.
 std::optional<std::string> lookalike_fault(std::string_view name);
 
 } // namespace briskamot::server

@@ -132,6 +132,7 @@ TEST_F(protocol, a_name_that_looks_like_a_stored_one_is_refused_or_taken) {
         {"\ue000\ue000\ue000", "U+E000, a character that is not seen"}, // private use
         {"Jose\ufffe", "U+FFFE, a character that is not seen"},
         {"\u0301\u0301\u0301", "begins with U+0301, a mark with no letter to carry it"},
+        {"Ana \u0301Bel", "U+0301 after a blank, a mark with no letter to carry it"},
         {"\u00c9\u0301ric", "U+0301 twice on one letter"},
         {"Noe\u0308\u0308l", "U+0308 twice on one letter"},
         {"Li\u0307li", "U+0307 above U+0069, which has a dot already"},
