@@ -135,8 +135,7 @@ void score_store::key_old_names() {
     constexpr std::pair<std::string_view, std::string_view> key_columns[] = {
         {"composed_name", "TEXT COLLATE NOCASE"}, {"folded_name", "TEXT"}, {"skeleton", "TEXT"}};
     for (const auto& [column, type] : key_columns) {
-        if (db_.number("SELECT count(*) FROM pragma_table_info('users') WHERE name = ?1", column) == 0)
-            db_.run(fmt::format("ALTER TABLE users ADD COLUMN {} {}", column, type));
+        add_missing_column("users", column, type);
         db_.run(fmt::format("CREATE INDEX IF NOT EXISTS users_by_{0} ON users ({0})", column));
     }
     db_.in_transaction([&] {
@@ -151,9 +150,14 @@ void score_store::key_old_names() {
 }
 
 void score_store::time_scores() {
-    if (db_.number("SELECT count(*) FROM pragma_table_info('scores') WHERE name = 'stored_at'") == 0)
-        db_.run("ALTER TABLE scores ADD COLUMN stored_at INTEGER");
+    add_missing_column("scores", "stored_at", "INTEGER");
     db_.run("CREATE INDEX IF NOT EXISTS scores_by_player ON scores (user, ranking, score, stored_at)");
+}
+
+/// A file made before the column was kept has its table without it.
+void score_store::add_missing_column(std::string_view table, std::string_view column, std::string_view type) {
+    if (db_.number("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2", table, column) == 0)
+        db_.run(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, type));
 }
 
 std::int64_t score_store::find_or_add_ranking(const ranking_key& key) {

@@ -72,6 +72,8 @@ private:
     void key_old_names();
     /// The scores stored before scores kept their time are never taken for a retried post.
     void time_scores();
+    /// For names and types that the store itself gives, never for input.
+    void add_missing_column(std::string_view table, std::string_view column, std::string_view type);
     std::int64_t find_or_add_ranking(const ranking_key& key);
     std::optional<std::int64_t> retried_row(std::int64_t ranking, std::int64_t user_id, std::int64_t score,
                                             std::int64_t stored_at);
