@@ -97,9 +97,9 @@ bool is_blank(UChar32 character) {
 
 /// Format characters steer how the others are shown, and show nothing themselves: zero-width spaces and joiners, the
 /// marks of writing direction, the byte-order mark, the soft hyphen. Text may hold others that no font draws, such as
-/// variation selectors and the grapheme joiner, which Unicode calls ignorable.
-/// No font has a shape of its own for a character that Unicode has not assigned yet, nor for one that it leaves to
-/// private use, so any two of them may look alike.
+/// variation selectors and the grapheme joiner, which Unicode calls ignorable. And no font has a shape of its own for a
+/// character that Unicode has not assigned yet, nor for one that it leaves to private use, so any two of them may look
+/// alike.
 bool is_unseen(UChar32 character) {
     const auto category = u_charType(character);
     return category == U_FORMAT_CHAR || category == U_UNASSIGNED || category == U_PRIVATE_USE_CHAR ||
