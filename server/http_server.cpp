@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -93,12 +92,8 @@ MHD_Result send_reply(MHD_Connection* connection, const reply& what, kept_respon
     return MHD_queue_response(connection, what.status, response.get());
 }
 
-bool announces_too_much(MHD_Connection* connection) {
-    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    return length && std::strtoull(length, nullptr, 10) > largest_body;
-}
-
-/// A chunked body announces no length. One byte past the limit is enough to have it refused; the rest is dropped.
+/// The screen hands on no body past the limit, announced or chunked. Should one come all the same, one byte past the
+/// limit is enough to have it refused; the rest is dropped.
 void collect(std::string& body, std::string_view piece) {
     body += piece.substr(0, largest_body + 1 - body.size());
 }
@@ -147,7 +142,7 @@ MHD_Result on_request(void* answering, MHD_Connection* connection, const char* p
     auto& with = *static_cast<http_server::answering*>(answering);
     if (!*state) {
         *state = new std::string;
-        return announces_too_much(connection) ? send_reply(connection, body_too_large(), with.page) : MHD_YES;
+        return MHD_YES;
     }
     auto& body = *static_cast<std::string*>(*state);
     if (*piece_size == 0)
